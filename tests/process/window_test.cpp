@@ -1,0 +1,38 @@
+#include "tests/process/window_run.h"
+#include "tests/support/program_run.h"
+
+namespace {
+
+using namespace test_support;
+
+constexpr std::uint32_t red = 0xAA0000;
+
+using Window = ProgramTest;
+
+TEST_F(Window, ShowsThePictureAtFourToThreeWhateverItsSize) {
+    // The probe's red area has its top right corner at the centre of the picture.
+    WindowRun probe("probe");
+    const auto has_red_corner_at = [&](int x, int y) {
+        return eventually([&] {
+            return probe.colour_at(x - 1, y) == red && probe.colour_at(x, y) == 0 &&
+                   probe.colour_at(x - 1, y - 1) == 0;
+        });
+    };
+    EXPECT_TRUE(has_red_corner_at(320, 240));
+    probe.resize(1100, 600);
+    EXPECT_TRUE(has_red_corner_at(550, 300));
+    EXPECT_TRUE(eventually(
+        [&] { return probe.colour_at(149, 300) == 0 && probe.colour_at(150, 300) == red; }));
+}
+
+TEST_F(Window, DeliversEveryKindOfKeyAndEndsOnCtrlBreak) {
+    WindowRun probe("probe");
+    probe.press({"A", "b", "Return", "Escape", "Up", "F1", "F10", "Insert", "shift+Tab",
+                 "ctrl+Left", "ctrl+End", "ctrl+y", "ctrl+BackSpace"});
+    EXPECT_TRUE(eventually([&] { return probe.process().errors().ends_with("127 "); }));
+    EXPECT_EQ(probe.process().errors(), "65 98 13 27 x72 x59 x68 x82 x15 x115 x117 25 127 ");
+    probe.press({"ctrl+Pause"});
+    EXPECT_EQ(probe.process().wait(), 0);
+}
+
+}  // namespace
