@@ -1,5 +1,7 @@
 #include "kit/screen_settings.h"
 
+#include "platform/console.h"
+#include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/narrowing.h"
 
@@ -8,7 +10,10 @@ namespace kit {
 using namespace platform;
 
 int ScreenMode::rounded() const {
-    return to_int16(value);
+    const double mode = round_half_even(value);
+    if (mode != text_mode && mode != graphics_mode)
+        throw RunError(ErrorCode::IllegalArgument, "Col$: The screen mode must be 0 or 9");
+    return to_int16(mode);
 }
 
 ColorConfigFile read_color_config_file(std::string_view name) {

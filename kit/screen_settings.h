@@ -11,7 +11,7 @@ struct ScreenMode {
     /// Boxes, fills and view ports belong to mode 9.
     constexpr bool has_graphics() const { return value == 9; }
     constexpr bool has_colours() const { return value > 0; }
-    /// The mode to switch to.
+    /// The mode to switch to; error 5 if there is none of that number.
     int rounded() const;
 };
 
