@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "batch/traffic_file.h"
+#include "kit/screen_settings.h"
+
+namespace dimension {
+
+struct ChosenFile {
+    std::string name;  ///< as the picker shows it, without its directory
+    batch::TrafficFile content;
+};
+
+/// Asks for a pattern and offers its files, until one of them has been loaded.
+ChosenFile choose_traffic_file();
+
+/// None for a file that cannot be opened or read, that has more bases than the site limit, or that
+/// has bases but no customers to scale their traffic from.
+std::optional<batch::TrafficFile> load_traffic_file(std::string_view path);
+
+void draw_dimensioning_title(kit::ScreenMode mode);
+
+}  // namespace dimension
