@@ -1,0 +1,68 @@
+#include "calculators/mathcalc/selections_screen.h"
+
+#include "calculators/mathcalc/calculator.h"
+#include "calculators/mathcalc/selections.h"
+#include "kit/labels.h"
+#include "kit/read_key.h"
+#include "platform/number_text.h"
+#include "platform/sound.h"
+
+namespace mathcalc {
+namespace {
+
+using namespace platform;
+
+constexpr int column = 20;
+
+void complain_until_key(std::initializer_list<kit::Label> lines) {
+    kit::print_labels(lines);
+    beep();
+    kit::read_key();
+    for (const kit::Label& line : lines)
+        clear_row(line.row, line.column);
+}
+
+/// One that is not smaller than the total is let through, since the total may be the wrong entry.
+float ask_subgroup(float total) {
+    return kit::ask_number(cleared_field(12, column, "SIZE OF SUBGROUP"), [total](float subgroup) {
+        if (subgroup >= total || subgroup <= largest_subgroup) return true;
+        complain_until_key({{18, column, "subgroup must be less than 130"},
+                            {19, column, "press any key to continue"}});
+        return false;
+    });
+}
+
+/// One attempt on a fresh screen; none after a complaint.
+std::optional<Selections> ask_and_count() {
+    show_calc_title(screen_mode, "        COMBINATIONS AND PERMUTATIONS");
+    const float total = kit::ask_number(cleared_field(10, column, "TOTAL NUMBER OF OBJECTS"));
+    const float subgroup = ask_subgroup(total);
+    if (subgroup >= total) {
+        complain_until_key({{18, column, "The subgroup must be smaller than"},
+                            {19, column, "      the number of objects"},
+                            {20, column, "     press any key to continue"}});
+        return std::nullopt;
+    }
+    const std::optional<Selections> selections = count_selections(total, subgroup);
+    if (!selections)
+        complain_until_key({{19, column, "OVERFLOW CONDITION MORE THAN 10 E37"},
+                            {20, column, "Permutations,presss any key to continue"}});
+    return selections;
+}
+
+void calculate_selections() {
+    std::optional<Selections> selections;
+    while (!selections)
+        selections = ask_and_count();
+    kit::print_bright(
+        screen_mode, {{19, column, "PERMUTATIONS ARE   " + plain_number(selections->permutations)},
+                      {20, column, "COMBINATIONS ARE  " + plain_number(selections->combinations)}});
+}
+
+}  // namespace
+
+void run_selections() {
+    run_calculator(calculate_selections);
+}
+
+}  // namespace mathcalc
