@@ -1,6 +1,7 @@
 #include "platform/host/cell_art.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <string_view>
 
 #include "platform/host/charset.h"
@@ -61,17 +62,20 @@ CellSurvey survey_cell(const Page& page, int index) {
     const int top = index / screen_columns * cell_height;
     const Glyph& glyph = glyph_of(page.cells[index].character);
     CellSurvey survey;
-    std::array<int, colour_count> area{};
+    // The fill nearest to the centre, not the largest one, so that a panel keeps its corners.
+    int nearest = cell_width + cell_height;
     for (int y = 0; y < cell_height; ++y) {
         for (int x = 0; x < cell_width; ++x) {
             const Pixel pixel = page.pixel(left + x, top + y);
-            if (stroke_of(pixel) != Stroke::None)
+            const int distance = std::abs(x - cell_width / 2) + std::abs(y - cell_height / 2);
+            if (stroke_of(pixel) != Stroke::None) {
                 add_stroke(survey.strokes[colour_of(pixel)], page, left + x, top + y);
-            else if (!has_ink(glyph, x, y))
-                ++area[colour_of(pixel)];
+            } else if (distance < nearest && !has_ink(glyph, x, y)) {
+                nearest = distance;
+                survey.background = colour_of(pixel);
+            }
         }
     }
-    survey.background = static_cast<int>(std::ranges::max_element(area) - area.begin());
     return survey;
 }
 
