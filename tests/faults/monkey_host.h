@@ -24,6 +24,8 @@ public:
     void show(const platform::host::Frame& /*frame*/) override {}
     void sleep(platform::host::Seconds length) override { elapsed += length; }
     std::optional<platform::Key> take_key() override;
+    /// Only reached when the keys are used up.
+    void wait_for_key() override { press_break(); }
     bool break_requested() const override;
 
 private:

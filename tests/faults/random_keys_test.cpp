@@ -53,16 +53,24 @@ TEST_F(RandomKeys, Trafgen) {
 
 TEST_F(RandomKeys, Intermod) {
     const std::string group = "450" + enter + ".025" + enter + "6" + enter + ".1" + enter;
-    try_program(intermod::run, {group, function_key(10) + "p", function_key(10) + "i", "y" + enter},
+    const std::string printed_odd_orders = function_key(3) + function_key(4) + function_key(5);
+    const std::string f10 = function_key(10);
+    try_program(intermod::run,
+                {group, group + f10 + "p", f10 + "p", f10 + "i", f10 + left, "y" + enter,
+                 printed_odd_orders + function_key(1), printed_odd_orders + function_key(2)},
                 LongSearches::WhenAsked);
 }
 
 TEST_F(RandomKeys, Powercalc) {
-    try_program(powercalc::run, {times(12, down), up + enter});
+    const std::string edit_defaults = escape + times(4, down) + enter + down + enter;
+    try_program(powercalc::run, {times(12, down), up + enter, down + enter,
+                                 edit_defaults + down + enter, edit_defaults});
 }
 
 TEST_F(RandomKeys, Mathcalc) {
-    try_program(mathcalc::run, {"1011" + enter, "FFFFFFFFFFFFFFFFF" + enter, up + enter});
+    const std::string triangles = escape + times(3, down) + enter;
+    try_program(mathcalc::run, {"1011" + enter, "FFFFFFFFFFFFFFFFF" + enter, up + enter, triangles,
+                                triangles + up + enter});
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <filesystem>
 
 #include "tests/process/terminal_run.h"
-#include "tests/process/window_run.h"
 #include "tests/support/program_run.h"
 
 namespace {
@@ -106,15 +105,6 @@ TEST_F(RealProgram, AFailedWriteLeavesTheOldFileWholeAndIsReported) {
         EXPECT_NE(program.process().errors().find(c.file), std::string::npos) << c.program;
         EXPECT_EQ(read_file(c.file), before);
     }
-}
-
-TEST_F(RealProgram, PowercalcIsWorkedInItsWindow) {
-    WindowRun program("powercalc");
-    constexpr std::uint32_t banner_blue = 0x0000AA;
-    EXPECT_TRUE(eventually([&] { return program.colour_at(30, 40) == banner_blue; }));
-    program.press({"Down", "Return", "Up", "Return"});
-    EXPECT_EQ(program.process().wait(), 0);
-    EXPECT_EQ(read_file("ELECDATA"), "400,400,230,\"NO \",\"AWG\"\r\n");
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#ifdef PLANNER_HAS_WINDOW
+
 #include "tests/process/window_run.h"
 #include "tests/support/program_run.h"
 
@@ -35,4 +37,15 @@ TEST_F(Window, DeliversEveryKindOfKeyAndEndsOnCtrlBreak) {
     EXPECT_EQ(probe.process().wait(), 0);
 }
 
+TEST_F(Window, PowercalcIsWorkedByKeys) {
+    WindowRun program("powercalc");
+    constexpr std::uint32_t banner_blue = 0x0000AA;
+    EXPECT_TRUE(eventually([&] { return program.colour_at(30, 40) == banner_blue; }));
+    program.press({"Down", "Return", "Up", "Return"});
+    EXPECT_EQ(program.process().wait(), 0);
+    EXPECT_EQ(read_file("ELECDATA"), "400,400,230,\"NO \",\"AWG\"\r\n");
+}
+
 }  // namespace
+
+#endif
