@@ -3,8 +3,19 @@
 #include "platform/errors.h"
 
 namespace batch {
+namespace {
 
 using namespace platform;
+
+TrafficRecord read_record(InputFile& file) {
+    require_item_on_line(file);
+    std::string name = read_text(file);
+    // A name and a comma alone, as a spreadsheet writes an empty cell, is a site without traffic.
+    if (!file.after_comma) require_item_on_line(file);
+    return {std::move(name), read_single(file)};
+}
+
+}  // namespace
 
 bool fits_text_item(std::string_view text) {
     return text.find('"') == std::string_view::npos;
@@ -31,7 +42,7 @@ BaseTable read_records(InputFile& file, std::size_t most) {
     while (!at_end_of_file(file)) {
         if (records.size() == most)
             throw RunError(ErrorCode::IndexOutOfRange, file.name + ": Too many base stations");
-        records.push_back({.name = read_text(file), .traffic = read_single(file)});
+        records.push_back(read_record(file));
     }
     return records;
 }

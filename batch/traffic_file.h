@@ -42,7 +42,7 @@ void write_traffic_record(platform::OutputFile& file, const TrafficRecord& recor
 /// when the file ends too soon and error 6 for a number beyond 32-bit range.
 TrafficFile read_heading(platform::InputFile& file);
 
-/// The rest of the file; error 9 when it holds more records than `most`.
+/// The rest of the file; error 9 when it holds more records than `most`, and 62 for an empty line.
 BaseTable read_records(platform::InputFile& file,
                        std::size_t most = std::numeric_limits<std::size_t>::max());
 

@@ -33,6 +33,7 @@ CableTable load_cable_table(GaugeSystem system, int rows, bool for_selection, Ca
     InputFile file = open_for_reading(metric ? "MetCab" : "YankCab");
     for (int row = 1; row <= rows; ++row) {
         Cable& cable = table.at(row);
+        require_item_on_line(file);
         if (metric)
             cable.size_sq_mm = read_single(file);
         else

@@ -142,6 +142,10 @@ void print_at(Position place, std::string_view text) {
     print_at(place.row, place.column, text);
 }
 
+void print_within_row(int row, int column, std::string_view text) {
+    print_at(row, column, text.substr(0, line_width - column + 1));
+}
+
 void print_blanks(int row, int column, int count) {
     print_at(row, column, blanks(count));
 }

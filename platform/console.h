@@ -51,6 +51,8 @@ void end_print_line();
 
 void print_at(int row, int column, std::string_view text);
 void print_at(Position place, std::string_view text);
+/// Leaves out what does not fit in the row, where print_at would go on to the next.
+void print_within_row(int row, int column, std::string_view text);
 void print_blanks(int row, int column, int count);
 /// Prints the text at the cursor and ends the line.
 void print_line(std::string_view text);

@@ -9,7 +9,6 @@
 #include "platform/file_names.h"
 #include "platform/host/charset.h"
 #include "platform/machine.h"
-#include "platform/text.h"
 
 namespace platform {
 namespace {
@@ -20,11 +19,11 @@ std::pair<std::string_view, std::string_view> split_extension(std::string_view n
     return {name.substr(0, point), name.substr(point + 1)};
 }
 
-bool wildcards_match(std::string_view pattern, std::string_view text) {
+bool wildcards_match(std::u32string_view pattern, std::u32string_view text) {
     for (std::size_t i = 0; i < pattern.size(); ++i) {
         if (pattern[i] == '*') return true;
         if (pattern[i] == '?') continue;
-        if (i >= text.size() || upper_case(pattern[i]) != upper_case(text[i])) return false;
+        if (i >= text.size() || pattern[i] != text[i]) return false;
     }
     return text.size() <= pattern.size();
 }
@@ -32,7 +31,8 @@ bool wildcards_match(std::string_view pattern, std::string_view text) {
 bool name_matches(std::string_view pattern, std::string_view name) {
     const auto [base_pattern, extension_pattern] = split_extension(pattern);
     const auto [base, extension] = split_extension(name);
-    return wildcards_match(base_pattern, base) && wildcards_match(extension_pattern, extension);
+    return wildcards_match(name_in_capitals(base_pattern), name_in_capitals(base)) &&
+           wildcards_match(name_in_capitals(extension_pattern), name_in_capitals(extension));
 }
 
 int attributes_of(const ListedName& name, const struct stat& status) {
@@ -63,7 +63,13 @@ FindRecord describe(const ListedName& name, const struct stat& status) {
     return record;
 }
 
-std::vector<FindRecord> find_entries(std::string_view pattern, int mask) {
+std::string pattern_directory(std::string_view pattern) {
+    // There are no drives here, so "A:" can only be a directory of that name.
+    if (pattern.ends_with(':')) return std::string(pattern) + '/';
+    return std::string(pattern.substr(0, pattern.find_last_of("/\\") + 1));
+}
+
+std::vector<DirectorySearch::Match> find_entries(std::string_view pattern, int mask) {
     using namespace entry_attribute;
     if (pattern.empty() || (mask & volume_label) != 0) return {};
     const std::string prefix = pattern_directory(pattern);
@@ -73,13 +79,15 @@ std::vector<FindRecord> find_entries(std::string_view pattern, int mask) {
     const std::string wanted = pattern.empty() ? "*.*" : host::to_utf8(pattern);
     const int excluded = (hidden | entry_attribute::system | directory) & ~mask;
 
-    std::vector<FindRecord> matches;
+    std::vector<DirectorySearch::Match> matches;
     for (const ListedName& name : list_names(folder)) {
         struct stat status {};
         if ((name_matches(wanted, name.real) || name_matches(wanted, name.short_form)) &&
             ::stat((folder / name.real).c_str(), &status) == 0 &&
             (attributes_of(name, status) & excluded) == 0)
-            matches.push_back(describe(name, status));
+            matches.push_back(
+                {describe(name, status),
+                 {folder / name.real, host::from_utf8(name.real).value_or(name.short_form)}});
     }
     return matches;
 }
@@ -99,7 +107,9 @@ std::string find_next_entry() {
         throw RunError(ErrorCode::IllegalArgument, "no directory search has been started");
     DirectorySearch& search = *running.search;
     if (search.next == search.matches.size()) return "";
-    running.find_record = search.matches[search.next++];
+    const DirectorySearch::Match& match = search.matches[search.next++];
+    running.find_record = match.record;
+    running.found_file = match.file;
     return reinterpret_cast<const char*>(&running.find_record[find_offset::name]);
 }
 
@@ -107,10 +117,8 @@ const FindRecord* find_record_address() {
     return &machine().find_record;
 }
 
-std::string pattern_directory(std::string_view pattern) {
-    // There are no drives here, so "A:" can only be a directory of that name.
-    if (pattern.ends_with(':')) return std::string(pattern) + '/';
-    return std::string(pattern.substr(0, pattern.find_last_of("/\\") + 1));
+RealFile found_file() {
+    return machine().found_file;
 }
 
 }  // namespace platform

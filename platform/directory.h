@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/files.h"
+
 namespace platform {
 
 /// Describes the entry just found; its numbers are little-endian.
@@ -37,7 +39,8 @@ std::string find_next_entry();
 
 const FindRecord* find_record_address();
 
-/// The directory that a pattern searches, in a form that a name found there can be added to.
-std::string pattern_directory(std::string_view pattern);
+/// The file that the find record describes. Its short form may pass to another file at any time,
+/// since the short forms are numbered anew at every look at the directory.
+RealFile found_file();
 
 }  // namespace platform

@@ -17,6 +17,15 @@ namespace fs = std::filesystem;
 constexpr std::size_t longest_base = 8;
 constexpr std::size_t longest_extension = 3;
 
+/// Covers the alphabets of which the keyboard has letters: Latin-1 and Greek.
+char32_t capital_of(char32_t letter) {
+    if (letter == U'ÿ') return U'Ÿ';
+    const bool is_small = (letter >= U'a' && letter <= U'z') ||
+                          (letter >= U'à' && letter <= U'þ' && letter != U'÷') ||
+                          (letter >= U'α' && letter <= U'ω' && letter != U'ς');
+    return is_small ? letter - (U'a' - U'A') : letter;
+}
+
 bool is_short_name_character(char character) {
     constexpr std::string_view allowed = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789!#$%&'()-@^_`{}~";
     return allowed.find(upper_case(character)) != std::string_view::npos;
@@ -41,9 +50,9 @@ std::string shortened(std::string_view part, std::size_t longest) {
 }
 
 void give_short_forms(std::vector<ListedName>& names) {
-    std::set<std::string> taken;
+    std::set<std::u32string> taken;
     for (const ListedName& name : names)
-        taken.insert(upper_case(name.real));
+        taken.insert(name_in_capitals(name.real));
 
     std::map<std::string, int> last_numbers;
     for (ListedName& name : names) {
@@ -58,16 +67,17 @@ void give_short_forms(std::vector<ListedName>& names) {
             const std::string tail = '~' + std::to_string(++number);
             name.short_form =
                 base.substr(0, longest_base - tail.size()).append(tail).append(extension);
-        } while (!taken.insert(name.short_form).second);
+        } while (!taken.insert(name_in_capitals(name.short_form)).second);
     }
 }
 
 fs::path resolve_in(const fs::path& directory, const std::string& name) {
     std::error_code ignored;
     if (fs::exists(fs::symlink_status(directory / name, ignored))) return directory / name;
-    const std::string wanted = upper_case(name);
+    const std::u32string wanted = name_in_capitals(name);
     for (const ListedName& listed : list_names(directory))
-        if (upper_case(listed.real) == wanted || upper_case(listed.short_form) == wanted)
+        if (name_in_capitals(listed.real) == wanted ||
+            name_in_capitals(listed.short_form) == wanted)
             return directory / listed.real;
     return directory / name;
 }
@@ -102,6 +112,12 @@ std::vector<ListedName> list_names(const fs::path& directory) {
     std::ranges::sort(names, {}, &ListedName::real);
     give_short_forms(names);
     return names;
+}
+
+std::u32string name_in_capitals(std::string_view real_name) {
+    std::u32string name = host::characters_of(real_name);
+    std::ranges::transform(name, name.begin(), capital_of);
+    return name;
 }
 
 fs::path resolve_file_name(std::string_view name) {

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <tuple>
 
 #include "platform/file_names.h"
 #include "platform/narrowing.h"
@@ -63,17 +64,26 @@ bool skip_one_of(InputFile& file, std::string_view characters) {
     return true;
 }
 
-void begin_item(InputFile& file) {
-    while (skip_one_of(file, " ")) {
+void skip_all_of(InputFile& file, std::string_view characters) {
+    while (skip_one_of(file, characters)) {
     }
+}
+
+void skip_byte_order_mark(InputFile& file) {
+    if (!skip_one_of(file, "\xEF")) return;
+    if (!skip_one_of(file, "\xBB") || !skip_one_of(file, "\xBF")) std::rewind(stream_of(file));
+}
+
+void begin_item(InputFile& file) {
+    skip_all_of(file, " ");
     if (at_end_of_file(file))
         throw RunError(ErrorCode::ReadPastEnd, file.name + ": The file ends too soon");
 }
 
 void end_item(InputFile& file) {
-    while (skip_one_of(file, " \t")) {
-    }
-    if (skip_one_of(file, ",")) return;
+    skip_all_of(file, " \t");
+    file.after_comma = skip_one_of(file, ",");
+    if (file.after_comma) return;
     skip_one_of(file, "\r");
     skip_one_of(file, "\n");
 }
@@ -98,10 +108,24 @@ double read_number_that(bool (*fits)(double), InputFile& file) {
     return value;
 }
 
+/// One at a time, since any member may keep the group and only root the owner. What is refused
+/// stays as it is for a new file.
+void copy_access(const struct stat& old, int descriptor) {
+    std::ignore = ::fchown(descriptor, static_cast<uid_t>(-1), old.st_gid);
+    ::fchmod(descriptor, old.st_mode & 0777);
+    std::ignore = ::fchown(descriptor, old.st_uid, static_cast<gid_t>(-1));
+}
+
 }  // namespace
 
 InputFile open_for_reading(std::string_view name) {
-    return {open_path(resolve_file_name(name), "rb", name)};
+    return open_for_reading(RealFile{resolve_file_name(name), std::string(name)});
+}
+
+InputFile open_for_reading(const RealFile& file) {
+    InputFile input{open_path(file.path, "rb", file.name)};
+    skip_byte_order_mark(input);
+    return input;
 }
 
 OutputFile open_for_writing(std::string_view name) {
@@ -135,7 +159,7 @@ void replace_file(std::string_view name, const std::function<void(OutputFile&)>&
     OutputFile file{open_path(draft, "wbx", name)};
     try {
         const int descriptor = ::fileno(stream_of(file));
-        if (exists) ::fchmod(descriptor, old.st_mode & 0777);
+        if (exists) copy_access(old, descriptor);
         write(file);
         if (::fsync(descriptor) != 0) throw file_error(errno, name);
         close_file(file);
@@ -196,6 +220,12 @@ float read_single(InputFile& file) {
 
 int read_int16(InputFile& file) {
     return to_int16(read_number_that(fits_int16, file));
+}
+
+void require_item_on_line(InputFile& file) {
+    skip_all_of(file, " \t");
+    if (next_is_one_of(file, "\r\n"))
+        throw RunError(ErrorCode::ReadPastEnd, file.name + ": A line ends where an item is due");
 }
 
 bool at_end_of_file(InputFile& file) {

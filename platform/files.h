@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -19,17 +20,29 @@ struct OpenFile {
     std::unique_ptr<std::FILE, Closer> stream;
     std::string name;
 };
-struct InputFile : OpenFile {};
+struct InputFile : OpenFile {
+    bool after_comma = false;  ///< the last item was ended by one
+};
 struct OutputFile : OpenFile {};
 
+/// A file that a directory search has found.
+struct RealFile {
+    std::filesystem::path path;
+    /// Without the directory. The short form, where code page 437 cannot spell the real name.
+    std::string name;
+};
+
+/// Both pass over a UTF-8 byte-order mark, which editors add unseen.
 InputFile open_for_reading(std::string_view name);
+InputFile open_for_reading(const RealFile& file);
 /// Creates the file, or empties it.
 OutputFile open_for_writing(std::string_view name);
 OutputFile open_for_appending(std::string_view name);
 void close_file(OpenFile& file);
 
 /// Lets `write` fill a new file, which then takes the place of any file of that name. If anything
-/// fails or interrupts it, the old file stays as it was.
+/// fails or interrupts it, the old file stays as it was. The new file has the old one's
+/// permissions, and its group and owner as far as the system allows.
 void replace_file(std::string_view name, const std::function<void(OutputFile&)>& write);
 
 /// Never replaces a file: a name that exists is error 58.
@@ -58,6 +71,10 @@ double read_number(InputFile& file);
 /// read_number into 32 bits or a 16-bit integer; error 6, naming the file, when it does not fit.
 float read_single(InputFile& file);
 int read_int16(InputFile& file);
+
+/// Error 62 when the line ends before the next item begins. The readers would take that for an
+/// empty item, and every later item for the one behind it.
+void require_item_on_line(InputFile& file);
 
 bool at_end_of_file(InputFile& file);
 

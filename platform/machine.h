@@ -15,6 +15,7 @@ namespace platform {
 struct PrinterState {
     std::optional<OutputFile> file{};  ///< opened by the first line that is printed
     std::string line{};                ///< not yet sent
+    bool has_printed = false;
 };
 
 struct RandomState {
@@ -23,7 +24,11 @@ struct RandomState {
 };
 
 struct DirectorySearch {
-    std::vector<FindRecord> matches{};
+    struct Match {
+        FindRecord record;
+        RealFile file;
+    };
+    std::vector<Match> matches{};
     std::size_t next = 0;
 };
 
@@ -54,6 +59,7 @@ public:
     RandomState random;
     std::optional<DirectorySearch> search;
     FindRecord find_record{};
+    RealFile found_file;
 
 private:
     Screen screen_;

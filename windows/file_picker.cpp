@@ -13,14 +13,21 @@ using namespace platform;
 
 constexpr std::size_t most_entries = 2000;
 
-std::vector<std::string> entry_lines(std::string_view pattern, int attribute_mask, int fields,
-                                     std::string_view separator) {
+/// One line for each file.
+struct Entries {
     std::vector<std::string> lines;
-    if (find_first_entry(pattern, attribute_mask).empty()) return lines;
+    std::vector<RealFile> files;
+};
+
+Entries list_entries(std::string_view pattern, int attribute_mask, int fields,
+                     std::string_view separator) {
+    Entries entries;
+    if (find_first_entry(pattern, attribute_mask).empty()) return entries;
     do {
-        lines.push_back(format_dir_entry(fields, separator));
-    } while (lines.size() < most_entries && !find_next_entry().empty());
-    return lines;
+        entries.lines.push_back(format_dir_entry(fields, separator));
+        entries.files.push_back(found_file());
+    } while (entries.lines.size() < most_entries && !find_next_entry().empty());
+    return entries;
 }
 
 /// A line that ends before the field has lost it with its trailing blanks.
@@ -38,13 +45,14 @@ std::string file_name_in(std::string_view line) {
 PickedFile pick_file(WindowRecord window, std::string_view title, bool scroll_bar,
                      std::string_view pattern, int attribute_mask, int fields,
                      std::string_view separator, Attribute highlight) {
-    const std::vector<std::string> lines = entry_lines(pattern, attribute_mask, fields, separator);
+    const auto [lines, files] = list_entries(pattern, attribute_mask, fields, separator);
     if (lines.empty()) return {"", window};
     if (window.interior_rows() > std::ssize(lines)) window.bottom = window.top + lines.size() + 1;
 
     const int chosen =
         browse_list(lines, SortOrder::Ascending, window, title, scroll_bar, highlight);
-    return {chosen == nothing_chosen ? "" : file_name_in(lines[chosen - 1]), window};
+    if (chosen == nothing_chosen) return {"", window};
+    return {file_name_in(lines[chosen - 1]), window, files[chosen - 1]};
 }
 
 }  // namespace windows

@@ -3,17 +3,20 @@
 #include <string>
 #include <string_view>
 
+#include "platform/files.h"
 #include "windows/dir_entry.h"
 #include "windows/window_record.h"
 
 namespace windows {
 
 struct PickedFile {
-    /// Name, point and extension, without the pattern's directory (platform::pattern_directory).
-    /// Empty when nothing matches, and after Esc.
+    /// Name, point and extension, without the pattern's directory. Empty when nothing matches, and
+    /// after Esc.
     std::string name;
     /// The record as given, with `bottom` raised where the entries did not fill the window.
     WindowRecord window;
+    /// What to open: by then a short form in `name` may stand for another file.
+    platform::RealFile file{};
 };
 
 /// Lets the user choose among the first 2000 entries that match the pattern and the attribute mask

@@ -6,7 +6,6 @@
 #include "kit/read_key.h"
 #include "platform/clock.h"
 #include "platform/console.h"
-#include "platform/directory.h"
 #include "platform/errors.h"
 #include "platform/sound.h"
 #include "windows/file_picker.h"
@@ -37,7 +36,7 @@ std::string ask_pattern() {
     return kit::ask_text({15, 15, "TRAFFIC FILE(S)", 32});
 }
 
-std::string pick_name(std::string_view pattern) {
+std::optional<RealFile> pick_traffic_file(std::string_view pattern) {
     constexpr bool with_scroll_bar = true;
     constexpr int ordinary_files = 0;
     constexpr std::string_view vertical_line = "\xB3";
@@ -48,7 +47,8 @@ std::string pick_name(std::string_view pattern) {
         windows::pick_file(picker_window, "Files", with_scroll_bar, pattern, ordinary_files,
                            windows::entry_field::all, vertical_line, blue_on_white);
     set_screen_mode(graphics_mode);
-    return picked.name;
+    if (picked.name.empty()) return std::nullopt;
+    return picked.file;
 }
 
 void report_nothing_picked(const std::string& pattern) {
@@ -72,14 +72,14 @@ void report_invalid_file() {
 ChosenFile choose_traffic_file() {
     while (true) {
         const std::string pattern = ask_pattern();
-        const std::string name = pick_name(pattern);
-        if (name.empty()) {
+        const std::optional<RealFile> picked = pick_traffic_file(pattern);
+        if (!picked) {
             report_nothing_picked(pattern);
-        } else if (auto file = load_traffic_file(pattern_directory(pattern) + name)) {
+        } else if (auto file = load_traffic_file(*picked)) {
             clear_screen();
             draw_dimensioning_title(kit::full_graphics);
-            print_at(9, 15, "SELECTED TRAFFIC FILE       " + name);
-            return {name, std::move(*file)};
+            print_within_row(9, 15, "SELECTED TRAFFIC FILE       " + picked->name);
+            return {picked->name, std::move(*file)};
         } else {
             report_invalid_file();
         }
@@ -87,10 +87,10 @@ ChosenFile choose_traffic_file() {
     }
 }
 
-std::optional<batch::TrafficFile> load_traffic_file(std::string_view path) {
+std::optional<batch::TrafficFile> load_traffic_file(const RealFile& picked) {
     return set_error_point(
         [&]() -> std::optional<batch::TrafficFile> {
-            InputFile input = open_for_reading(path);
+            InputFile input = open_for_reading(picked);
             batch::TrafficFile file = batch::read_heading(input);
             print_at(10, 30, "wait retrieving file data");
             file.records = batch::read_records(input, site_limit);

@@ -2,7 +2,6 @@
 
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "batch/traffic_file.h"
 #include "kit/screen_settings.h"
@@ -10,7 +9,7 @@
 namespace dimension {
 
 struct ChosenFile {
-    std::string name;  ///< as the picker shows it, without its directory
+    std::string name;  ///< for the screen; see platform::RealFile
     batch::TrafficFile content;
 };
 
@@ -19,7 +18,7 @@ ChosenFile choose_traffic_file();
 
 /// None for a file that cannot be opened or read, that has more bases than the site limit, or that
 /// has bases but no customers to scale their traffic from.
-std::optional<batch::TrafficFile> load_traffic_file(std::string_view path);
+std::optional<batch::TrafficFile> load_traffic_file(const platform::RealFile& picked);
 
 void draw_dimensioning_title(kit::ScreenMode mode);
 

@@ -26,7 +26,7 @@ void show_summary(kit::ScreenMode mode, std::string_view subtitle, const Study& 
     settings.push_back({"PREVIOUS FORECAST  ", previous_forecast});
 
     int row = 13;
-    print_at(row, 15, "TRAFFIC FILE NAME  " + study.file_name);
+    print_within_row(row, 15, "TRAFFIC FILE NAME  " + study.file_name);
     for (const Setting& setting : settings) {
         print_at(++row, 15, setting.label);
         print_number(setting.value);

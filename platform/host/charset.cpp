@@ -65,4 +65,28 @@ Utf8Character first_utf8_character(std::string_view bytes) {
     return {length, unicode < 0x80 ? replacement : unicode};
 }
 
+std::u32string characters_of(std::string_view utf8) {
+    constexpr char32_t beyond_unicode = 0x110000;
+    std::u32string characters;
+    while (!utf8.empty()) {
+        const char32_t unicode = first_utf8_character(utf8).unicode;
+        std::string proper_form;
+        append_utf8(proper_form, unicode);
+        const bool valid = unicode < beyond_unicode && utf8.starts_with(proper_form);
+        characters += valid ? unicode : beyond_unicode + static_cast<std::uint8_t>(utf8[0]);
+        utf8.remove_prefix(valid ? proper_form.size() : 1);
+    }
+    return characters;
+}
+
+std::optional<std::string> from_utf8(std::string_view utf8) {
+    std::string text;
+    for (const char32_t unicode : characters_of(utf8)) {
+        const std::optional<std::uint8_t> character = typed_character(unicode);
+        if (!character) return std::nullopt;
+        text += static_cast<char>(*character);
+    }
+    return text;
+}
+
 }  // namespace platform::host

@@ -26,4 +26,11 @@ struct Utf8Character {
 
 Utf8Character first_utf8_character(std::string_view bytes);
 
+/// Each byte that is not UTF-8 gives a value of its own beyond Unicode, so texts that differ never
+/// give the same characters.
+std::u32string characters_of(std::string_view utf8);
+
+/// The text in code page 437; none if it has a character that cannot be typed.
+std::optional<std::string> from_utf8(std::string_view utf8);
+
 }  // namespace platform::host

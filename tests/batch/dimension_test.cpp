@@ -100,6 +100,33 @@ TEST_F(Dimension, OpensThePickedFileAndNotItsNamesakeInTheCurrentDirectory) {
     EXPECT_TRUE(program.screen().shows(11, 15, "EXISTING CUSTOMER BASE IS  77 "));
 }
 
+TEST_F(Dimension, OpensThePickedFileThoughItsShortFormHasPassedToAnother) {
+    write_file("network north.trf", "N,11");
+    write_file("network south.trf", "S,22");
+    program.type(erlang_b_mode + "net*.trf\r" + down);
+    write_file("network east.trf", "E,33");
+    EXPECT_TRUE(program.type(enter).screen().shows(11, 15, "EXISTING CUSTOMER BASE IS  22 "));
+}
+
+TEST_F(DimensionRuns, NameTheFileByItsRealNameAsFarAsTheRowAndItsCharactersAllow) {
+    const struct {
+        std::string file, selected, summarised;
+    } cases[] = {
+        {"väst coast.net", "väst coast.net", "väst coast.net"},
+        {times(60, "x") + ".net", times(38, "x"), times(47, "x")},
+        {"Gdańsk.net", "GDA__S~1.NET", "GDA__S~1.NET"},
+    };
+    for (const auto& c : cases) {
+        write_file(c.file, "H,77");
+        ProgramRun program(dimension::run);
+        EXPECT_EQ(program.type(erlang_b_mode + "*.net\r\r").screen().row(9),
+                  times(14, " ") + "SELECTED TRAFFIC FILE       " + c.selected);
+        EXPECT_EQ(program.type(erlang_defaults).screen().row(13),
+                  times(14, " ") + "TRAFFIC FILE NAME  " + c.summarised);
+        std::filesystem::remove(c.file);
+    }
+}
+
 TEST_F(Dimension, QueuedParametersAreCheckedShownAndStored) {
     write_file("datainx.cel", "20,20,10,.25\r\n");
     program.type(queued_mode + pick_example);

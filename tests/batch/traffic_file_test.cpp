@@ -12,7 +12,7 @@ using TrafficFileForm = MachineTest;
 
 std::optional<batch::TrafficFile> load(const std::string& bytes) {
     write_file("net.trf", bytes);
-    return load_traffic_file("net.trf");
+    return load_traffic_file({"net.trf"});
 }
 
 TEST_F(TrafficFileForm, ReadsTheSameItemsHoweverTheyAreSpreadOverLines) {
@@ -21,6 +21,7 @@ TEST_F(TrafficFileForm, ReadsTheSameItemsHoweverTheyAreSpreadOverLines) {
              "\"A, B\"\r\n900\r\n\"N\",12.5\r\n\"S\",abc\r\n\x1A\"ignored\"",
              "\"A, B\"\n900\nN\n12.5\nS\nabc",
              "\"A, B\",900,\"N\", 12.5erl,\"S\",abc",
+             "\xEF\xBB\xBF\"A, B\"\n900\nN,12.5\nS,\n",
          }) {
         SCOPED_TRACE(bytes);
         const batch::TrafficFile file = load(bytes).value();
@@ -46,6 +47,11 @@ TEST_F(TrafficFileForm, IsRejectedWhenCutShortTooLongOrBeyondUse) {
         {"no records", heading, true},
         {"name without traffic", heading + "\"N\"\r\n", false},
         {"empty line at the end", heading + record + "\r\n", false},
+        {"two empty lines for names", heading + times(2, record + "\r\n"), false},
+        {"two lines of blanks", heading + times(2, record + " \t\n"), false},
+        {"empty line for a traffic", heading + "N\n\n" + record, false},
+        {"commas at the line ends", heading + times(2, "N,1,\n"), false},
+        {"empty name", heading + "\"\",1\r\n", true},
         {"4000 records", heading + times(4000, record), true},
         {"4001 records", heading + times(4001, record), false},
         {"no customers, no records", "\"H\"\r\n0\r\n", true},
@@ -56,7 +62,7 @@ TEST_F(TrafficFileForm, IsRejectedWhenCutShortTooLongOrBeyondUse) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(load(c.bytes).has_value(), c.valid) << c.what;
-    EXPECT_FALSE(load_traffic_file("absent.trf")) << "a file that cannot be opened";
+    EXPECT_FALSE(load_traffic_file({"absent.trf"})) << "a file that cannot be opened";
 }
 
 }  // namespace

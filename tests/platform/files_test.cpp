@@ -1,10 +1,14 @@
 #include "platform/files.h"
 
+#include <grp.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
 
 #include "platform/directory.h"
+#include "platform/host/charset.h"
 #include "platform/host/signals.h"
 #include "platform/printer.h"
 #include "tests/support/machine_test.h"
@@ -66,6 +70,37 @@ TEST_F(Files, NamesAreExactFirstAndThenIgnoreCase) {
     }
 }
 
+TEST_F(Files, TwoNamesAreOneFileOnlyWhenTheyDifferInCaseAlone) {
+    const struct {
+        const char *stored, *typed;  // in UTF-8 and in code page 437
+        bool same;
+    } cases[] = {
+        {"MÜNCHEN", "m\x81nchen", true}, {"CRÈME", "cr\x8Ame", true}, {"Σ", "\xE5", true},
+        {"våst", "v\x84st", false},      {"×", "\xF6", false},  // ÷ stands where a small × would
+        {"\xE4", "\x84", false},                                // ä in Latin-1
+        {"\xE0\x83\xA4", "\x84", false},  // ä in more bytes than UTF-8 allows
+        {"a\xC3", "a", false},
+    };
+    for (const auto& c : cases) {
+        write_file(c.stored, "old");
+        replace_file(c.typed, [](OutputFile& out) { write_bytes(out, "new"); });
+        EXPECT_EQ(read_file(c.stored), c.same ? "new" : "old") << c.stored;
+        fs::remove(c.stored);
+        fs::remove(host::to_utf8(c.typed));
+    }
+}
+
+TEST_F(Files, OnlyAWholeByteOrderMarkAtTheStartIsSkipped) {
+    const std::string mark = "\xEF\xBB\xBF";
+    const std::pair<std::string, std::string> cases[] = {
+        {mark + "\"A, B\"", "A, B"}, {"\xEF\xBBx", "\xEF\xBBx"}, {"x" + mark, "x" + mark}};
+    for (const auto& [content, text] : cases) {
+        write_file("a", content);
+        InputFile in = open_for_reading("a");
+        EXPECT_EQ(read_text(in), text);
+    }
+}
+
 TEST_F(Files, FailuresHaveTheirNumbers) {
     write_file("old", "1E39");
     write_file("taken", "kept");
@@ -97,6 +132,8 @@ TEST_F(Files, FailuresHaveTheirNumbers) {
 
 TEST_F(Files, AFileIsReplacedWholeOrNotAtAll) {
     write_file("Real", "old");
+    constexpr auto shared_with_group = fs::perms{0660};
+    fs::permissions("Real", shared_with_group);
     fs::create_symlink("Real", "Link");
     const auto write_new = [](OutputFile& out) { write_record(out, {123456789}); };
     {
@@ -114,6 +151,32 @@ TEST_F(Files, AFileIsReplacedWholeOrNotAtAll) {
     replace_file("link", write_new);
     EXPECT_EQ(read_file("Real"), "123456789\r\n");
     EXPECT_EQ(std::distance(fs::directory_iterator("."), {}), 2) << "a draft was left behind";
+    EXPECT_EQ(fs::status("Real").permissions(), shared_with_group);
+}
+
+TEST_F(Files, AReplacedFileKeepsItsGroupAndWherePossibleItsOwner) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can act as several users";
+    constexpr uid_t owner = 1201;
+    constexpr uid_t colleague = 1202;
+    constexpr gid_t team = 1300;
+    write_file("shared", "");
+    fs::permissions(".", fs::perms::all);
+    fs::permissions("shared", fs::perms{0660});
+    ASSERT_EQ(::chown("shared", owner, team), 0);
+
+    const auto holders_after_a_run_by = [&](uid_t user) {
+        const auto run = [&] {
+            if (::setgroups(1, &team) != 0 || ::setuid(user) != 0) std::_Exit(1);
+            replace_file("shared", [](OutputFile&) {});
+            std::_Exit(0);
+        };
+        EXPECT_EXIT(run(), testing::ExitedWithCode(0), "");
+        struct stat status {};
+        ::stat("shared", &status);
+        return std::pair(status.st_uid, status.st_gid);
+    };
+    EXPECT_EQ(holders_after_a_run_by(0), std::pair(owner, team));
+    EXPECT_EQ(holders_after_a_run_by(colleague), std::pair(colleague, team));
 }
 
 using Printer = MachineTest;
@@ -146,7 +209,7 @@ using Directory = MachineTest;
 TEST_F(Directory, FindsEitherFormOfANameIgnoringCase) {
     EXPECT_EQ(error_number_of(find_next_entry), 5);
     for (const char* name : {"a.trf", "AB.TRF", "DATA", "NORTHE~1.DAT", "northern.data",
-                             "northern hills.dat", ".hidden", "sub/in.trf"})
+                             "northern hills.dat", ".hidden", "sub/in.trf", "bär.txt"})
         write_file(name, "");
     const struct {
         const char* pattern;
@@ -160,6 +223,9 @@ TEST_F(Directory, FindsEitherFormOfANameIgnoringCase) {
         {"*.*", entry_attribute::volume_label, {}},
         {"*.dat", 0, {"NORTHE~1.DAT", "NORTHE~2.DAT", "NORTHE~3.DAT"}},
         {"northern.data", 0, {"NORTHE~3.DAT"}},
+        {"b?r.txt", 0, {"B__R~1.TXT"}},
+        {"B\x8E*.*", 0, {"B__R~1.TXT"}},  // Ä
+        {"b\x86r.txt", 0, {}},            // å
         {"hid*", 0, {}},
         {"hid*", entry_attribute::hidden, {"HIDDEN~1"}},
         {"SUB\\", 0, {"in.trf"}},

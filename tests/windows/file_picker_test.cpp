@@ -97,7 +97,7 @@ TEST_F(FilePicker, TheNameOpensTheFileThatWasPicked) {
         write_file("north/" + c.file, '"' + c.file + '"');
         for (const int fields : {entry_field::all, entry_field::name | entry_field::extension})
             EXPECT_EQ(pick("north/*.*", c.file[0] + enter, fields).name, c.name);
-        InputFile opened = open_for_reading(pattern_directory("north/*.*") + c.name);
+        InputFile opened = open_for_reading("north/" + c.name);
         EXPECT_EQ(read_text(opened), c.file);
     }
 }
