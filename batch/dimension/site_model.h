@@ -8,7 +8,8 @@
 namespace dimension {
 
 /// The erlangs that the maximum number of channels carries; 0 when there is no maximum, or when the
-/// target is so strict that no 32-bit traffic meets it.
+/// target is so strict that no 32-bit traffic meets it. It may fall a little short of the true
+/// capacity, but never needs more than the maximum.
 float site_capacity(const Parameters& parameters);
 
 /// The least channels that meet the target; none when that is more than 32767.

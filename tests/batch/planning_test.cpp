@@ -6,8 +6,10 @@
 #include <sstream>
 
 #include "batch/dimension/dimension.h"
+#include "batch/dimension/site_model.h"
 #include "batch/traffic_file.h"
 #include "batch/trafgen/trafgen.h"
+#include "tests/support/machine_test.h"
 #include "tests/support/program_run.h"
 
 namespace {
@@ -41,7 +43,7 @@ struct Method {
     std::string target_keys;
     double (*measure)(double traffic, int channels);
     double target;
-    double tolerance;  ///< of the target, within which a site's capacity is searched for
+    double tolerance;  ///< of the target, by which a full site may stay below it
 };
 
 const Method queued{down + enter, "20\r2\r", mean_wait_s, 2, 0.05};
@@ -114,8 +116,7 @@ void check_printed_report(const batch::BaseTable& bases, const Plan& plan) {
     const std::vector<Row> rows = printed_rows();
     const double capacity = rows.at(0).new_traffic;
     const Method& method = plan.method;
-    EXPECT_LE(method.measure(capacity - print_rounding, plan.maximum),
-              method.target * (1 + method.tolerance));
+    EXPECT_LE(method.measure(capacity - print_rounding, plan.maximum), method.target);
     EXPECT_GE(method.measure(capacity + print_rounding, plan.maximum),
               method.target * (1 - method.tolerance));
 
@@ -155,6 +156,28 @@ TEST_F(Planning, TypedFileIsDimensionedInAllThreeModes) {
         check_printed_report(
             bases, {.method = method, .maximum = 30, .minimum = 5, .increment = 2, .growth = 2.5});
     }
+}
+
+using SiteCapacity = MachineTest;
+
+TEST_F(SiteCapacity, IsCarriedByTheMaximumInEveryMethod) {
+    using enum dimension::DimensioningMode;
+    for (const auto& [mode, method] :
+         {std::pair{Queued, queued}, {ErlangB, erlang_b}, {ErlangC, erlang_c}}) {
+        const auto target = static_cast<float>(method.target);
+        for (int maximum = 1; maximum <= 60; ++maximum) {
+            SCOPED_TRACE(testing::Message() << maximum << " channels for " << target);
+            const dimension::Parameters parameters{mode, maximum, 0, 1, 20, target, target};
+            const float capacity = dimension::site_capacity(parameters);
+            EXPECT_EQ(dimension::channels_needed(parameters, capacity), maximum);
+            const double share_of_target = method.measure(capacity, maximum) / target;
+            EXPECT_LE(share_of_target, 1 + 1e-6);
+            EXPECT_GE(share_of_target, 1 - method.tolerance);
+        }
+    }
+    // Here the search stops at 8.82, and the capacity is lowered no further than it must be.
+    const float lowered = dimension::site_capacity({Queued, 10, 0, 1, 20, 10});
+    EXPECT_NEAR(mean_wait_s(lowered, 10), 10, 1e-4);
 }
 
 TEST_F(Planning, ExampleNetworkGivesTheForecastShownInTheReadme) {
