@@ -9,15 +9,16 @@ std::optional<Selections> count_selections(float total, float subgroup) {
     // The factors are counted, because above 2^24 adding 1 no longer changes a 32-bit number.
     const int factors = static_cast<int>(std::max(subgroup, 0.0f));
 
-    float permutations = 1;
-    float factorial = 1;
+    double permutations = 1;
+    double combinations = 1;
     for (int number = 1; number <= factors; ++number) {
         const double factor = static_cast<double>(total) - subgroup + number;
         if (permutations > largest_product / factor) return std::nullopt;
-        permutations = static_cast<float>(permutations * factor);
-        factorial *= number;
+        permutations *= factor;
+        // For whole entries every step gives a whole number, so no division rounds.
+        combinations = combinations * factor / number;
     }
-    return Selections{permutations, permutations / factorial};
+    return Selections{permutations, combinations};
 }
 
 }  // namespace mathcalc

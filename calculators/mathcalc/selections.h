@@ -7,8 +7,8 @@ namespace mathcalc {
 inline constexpr int largest_subgroup = 130;
 
 struct Selections {
-    float permutations;
-    float combinations;
+    double permutations;
+    double combinations;
 };
 
 /// The ordered and the unordered ways to take a subgroup, of up to 130 and smaller than the total,

@@ -50,13 +50,18 @@ std::optional<Selections> ask_and_count() {
     return selections;
 }
 
+/// Straight from 64 bits: by way of 32, the seventh digit of a large count can be off by one.
+std::string count_text(double count) {
+    return number_text(count, 7) + ' ';
+}
+
 void calculate_selections() {
     std::optional<Selections> selections;
     while (!selections)
         selections = ask_and_count();
-    kit::print_bright(
-        screen_mode, {{19, column, "PERMUTATIONS ARE   " + plain_number(selections->permutations)},
-                      {20, column, "COMBINATIONS ARE  " + plain_number(selections->combinations)}});
+    kit::print_bright(screen_mode,
+                      {{19, column, "PERMUTATIONS ARE   " + count_text(selections->permutations)},
+                       {20, column, "COMBINATIONS ARE  " + count_text(selections->combinations)}});
 }
 
 }  // namespace

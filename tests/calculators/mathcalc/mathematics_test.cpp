@@ -59,25 +59,41 @@ TEST(NormalDistribution, EveryPercentileHasAnAnswerInOrder) {
 
 TEST(Selections, CountsOrderedAndUnorderedSubgroups) {
     const struct {
-        float total, subgroup, permutations, combinations;
+        float total, subgroup;
+        double permutations, combinations;
     } cases[] = {
         {5, 2, 20, 10},
-        {49, 6, 10068347520.0f, 13983816},
+        {49, 6, 10068347520, 13983816},
         {5, 0, 1, 1},
         {5, -1e38f, 1, 1},
         {5.5f, 2.5f, 4 * 5, 10},
-        {33, 32, 8.6833176e36f, 33},
-        {2e7f, 2, 3.9999998e14f, 1.9999999e14f},
+        {33, 32, 8.683317618811886e36, 33},
+        {2e7f, 2, 3.9999998e14, 1.9999999e14},
         {1e30f, 1, 1e30f, 1e30f},
     };
     for (const auto& c : cases) {
         const Selections selections = count_selections(c.total, c.subgroup).value();
-        EXPECT_FLOAT_EQ(selections.permutations, c.permutations) << c.total;
-        EXPECT_FLOAT_EQ(selections.combinations, c.combinations) << c.total;
+        EXPECT_DOUBLE_EQ(selections.permutations, c.permutations) << c.total;
+        EXPECT_DOUBLE_EQ(selections.combinations, c.combinations) << c.total;
     }
     EXPECT_FALSE(count_selections(34, 33));
     EXPECT_FALSE(count_selections(200, 130));
     EXPECT_FALSE(count_selections(1e38f, 1));
+}
+
+TEST(Selections, EveryCountBelowTenMillionIsExact) {
+    std::vector<double> pascal_row = {1};
+    for (int total = 1; total <= 300; ++total) {
+        pascal_row.push_back(0);
+        for (int subgroup = total; subgroup > 0; --subgroup)
+            pascal_row[subgroup] += pascal_row[subgroup - 1];
+        for (int subgroup = 0; subgroup < total && subgroup <= largest_subgroup; ++subgroup) {
+            const auto selections = count_selections(total, subgroup);
+            if (!selections || pascal_row[subgroup] >= 1e7) continue;
+            EXPECT_EQ(selections->combinations, pascal_row[subgroup])
+                << subgroup << " of " << total;
+        }
+    }
 }
 
 TEST(Triangles, EveryCaseFindsTheTriangleItsPartsCameFrom) {

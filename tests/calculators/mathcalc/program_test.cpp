@@ -126,6 +126,8 @@ TEST_F(Mathcalc, SelectionsComplainUntilAKeyAndThenAskAgain) {
     const Screenshot result = after(" " + entries({"5", "2"}));
     EXPECT_TRUE(result.shows(19, 20, "PERMUTATIONS ARE    20  "));
     EXPECT_TRUE(result.shows(20, 20, "COMBINATIONS ARE   10  "));
+    // 43589145600, whose seventh digit would change in 32 bits.
+    EXPECT_TRUE(after(more + entries({"14", "12"})).shows("PERMUTATIONS ARE    4.358915E+10 "));
 }
 
 TEST_F(Mathcalc, TheTrianglePictureFollowsTheMenu) {
