@@ -56,7 +56,11 @@ TEST_F(CableTableFiles, ADamagedFileIsAnError) {
         const char* content;
         int error;
     } cases[] = {
-        {"1,9,18\r\n1.5,11", 62}, {"1,9,18\r\n1.5,11,0\r\n", 5}, {"1,1E39,18\r\n1.5,11,12\r\n", 6}};
+        {"1,9,18\r\n1.5,11", 62},
+        {"1,9,18\r\n1.5,11,0\r\n", 5},
+        {"1,1E39,18\r\n1.5,11,12\r\n", 6},
+        {"1,9,18\r\n\r\n1.5,11,12\r\n", 62},
+    };
     for (const auto& c : cases) {
         write_file("MetCab", c.content);
         EXPECT_EQ(error_number_of(load), c.error) << c.content;
@@ -81,11 +85,11 @@ protected:
     }
 };
 
-TEST_F(ShippedCables, RiseInOrderToTheLimitsOfTheSelection) {
+TEST_F(ShippedCables, RiseInOrderToTheResistanceLimitOfTheSelection) {
     const struct {
         GaugeSystem system;
-        float last_ampacity, last_ohms_per_km;
-    } cases[] = {{GaugeSystem::Metric, 830, 0.0387f}, {GaugeSystem::Awg, 1029, 0.036349f}};
+        float last_ohms_per_km;
+    } cases[] = {{GaugeSystem::Metric, 0.0387f}, {GaugeSystem::Awg, 0.036349f}};
     for (const auto& c : cases) {
         const CableTable table = load(c.system);
         const int last = cable_count(c.system);
@@ -93,7 +97,6 @@ TEST_F(ShippedCables, RiseInOrderToTheLimitsOfTheSelection) {
             EXPECT_GT(table[row].ampacity, table[row - 1].ampacity) << row;
             EXPECT_GT(table[row].conductance, table[row - 1].conductance) << row;
         }
-        EXPECT_GE(table[last].ampacity, c.last_ampacity);
         EXPECT_LE(table[last].ohms_per_km, c.last_ohms_per_km);
     }
 }
@@ -109,7 +112,6 @@ TEST_F(ShippedCables, FollowTheirDerivationAndRoundToTheSafeSide) {
             EXPECT_GE(table[row].ohms_per_km, ohms_per_km);
             EXPECT_LE(table[row].ohms_per_km, ohms_per_km * 1.001);
 
-            if (row == cable_count(system)) continue;  // rated at the limit of the selection
             const double rating = 9 * std::min(area, std::cbrt(area * area));
             EXPECT_LE(table[row].ampacity, rating);
             EXPECT_GE(table[row].ampacity, rating * 0.9);

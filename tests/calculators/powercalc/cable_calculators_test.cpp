@@ -50,7 +50,8 @@ TEST_F(CableSelection, ShowsAMetricCableOrWhyThereIsNone) {
          {enter + unlimited("0"), {"        Cable sq mm    0.0"}},
          {enter + limited("50", "2", "100"),
           {"        Cable sq mm   50.0", "", "        * VOLTAGE LIMITED"}},
-         {enter + unlimited("830"), {"CURRENT CAPACITY CANNOT BE", "MET WITH STANDARD CABLES"}, 1},
+         {enter + unlimited("661"), {"        Cable sq mm  630.0"}},
+         {enter + unlimited("662"), {"CURRENT CAPACITY CANNOT BE", "MET WITH STANDARD CABLES"}, 1},
          {enter + limited("100", ".038", "10"),
           {"VOLTAGE DROP CANNOT BE ACHIEVED", "     WITH STANDARD CABLES"},
           1}});
