@@ -58,8 +58,9 @@ std::optional<OverflowMoments> overflow_moments(float traffic_erlangs, float cha
 }
 
 struct LoadedGroup {
-    int channels;
+    int channels_kept;  ///< may be one fewer than the group whose overflow this is
     double overflow_mean;
+    double overflow_variance;
 };
 
 /// Offers random traffic to one channel after another until one would carry too little.
@@ -71,7 +72,9 @@ std::optional<LoadedGroup> load_channels(double traffic_erlangs, double least_er
         group.add_channel();
         const double lost_with_next = traffic_erlangs * group.blocking();
         const double excess = lost - lost_with_next - least_erlangs_per_channel;
-        if (excess < 0) return LoadedGroup{last_excess < -excess ? channels - 1 : channels, lost};
+        if (excess < 0)
+            return LoadedGroup{last_excess < -excess ? channels - 1 : channels, lost,
+                               riordan_variance(lost, traffic_erlangs, channels)};
         lost = lost_with_next;
         last_excess = excess;
     }
@@ -118,12 +121,10 @@ std::optional<OverflowGroup> overflow_equivalent_circuits(float mean, float vari
     // The equivalent channels, which stand for wherever the traffic came from, are counted first.
     const auto group = load_channels(equivalent->traffic_erlangs, least_erlangs_per_channel);
     if (!group) return std::nullopt;
-    const double added_channels = group->channels - static_cast<double>(equivalent->channels);
+    const double added_channels = group->channels_kept - static_cast<double>(equivalent->channels);
     if (added_channels < 0) return OverflowGroup{0, mean, variance};
     if (added_channels > max_channels) return std::nullopt;
-    return narrowed<OverflowGroup>(
-        added_channels, group->overflow_mean,
-        riordan_variance(group->overflow_mean, equivalent->traffic_erlangs, group->channels));
+    return narrowed<OverflowGroup>(added_channels, group->overflow_mean, group->overflow_variance);
 }
 
 }  // namespace traffic

@@ -43,8 +43,8 @@ struct OverflowGroup {
 /// The channels to give a traffic of this mean and variance so that each carries at least
 /// `least_erlangs_per_channel` (above 0), and what they pass on. The search ends at the first
 /// channel that would carry less. The one before it is left out too if it was the nearer of the
-/// two to that amount, though the mean is still that of the group with it. Where no channel is
-/// worth having, the traffic is passed on as it came.
+/// two to that amount, though the mean and variance are still those of the group with it. Where no
+/// channel is worth having, the traffic is passed on as it came.
 std::optional<OverflowGroup> overflow_equivalent_circuits(float mean, float variance,
                                                           float least_erlangs_per_channel);
 

@@ -65,8 +65,9 @@ TEST(OverflowCircuits, KeepsTheChannelsThatCarryEnough) {
     } cases[] = {
         {5, 5, 0.1f, {9, 0.1873f, 0.3327f}},
         // The ninth channel carries 0.163, nearer to 0.16 than the tenth's 0.095.
-        {5, 5, 0.16f, {8, 0.1873f, 0.3758f}},
-        {10, 20, 0.3f, {13.6364f, 1.0717f, 3.8634f}},
+        {5, 5, 0.16f, {8, 0.1873f, 0.3327f}},
+        {5, 5, 0.7f, {2, 2.6483f, 3.6682f}},
+        {10, 20, 0.3f, {13.6364f, 1.0717f, 3.3752f}},
         {0, 0, 0.1f, {0, 0, 0}},
         // No channel is worth having, and the count must not fall below 0.
         {2, 4, 0.8f, {0, 2, 4}},
