@@ -27,6 +27,7 @@ void send_line(PrinterState& printer) {
     const std::string bytes = host::to_utf8(std::exchange(printer.line, {})) + "\r\n";
     if (!printer.file) printer.file = open_for_appending(printer_file_name);
     write_bytes(*printer.file, bytes);
+    printer.has_printed = true;
 }
 
 bool printer_file_is_writable() {

@@ -51,7 +51,7 @@ Outcome run_program_on(host::Host& host, const std::function<void()>& main_flow)
         });
         outcome = {1, error_line(*error) + '\n' + host::to_utf8(error->what()) + '\n'};
     }
-    if (running.printer.file)
+    if (running.printer.has_printed)
         outcome.report += "Printer output went to " + std::string(printer_file_name) +
                           " in the working directory.\n";
     running.present();

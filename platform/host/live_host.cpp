@@ -15,7 +15,7 @@ std::atomic<bool> break_flag = false;
 }  // namespace
 
 LiveHost::LiveHost()
-    : break_signals_({SIGINT, SIGTERM, SIGHUP}, [](int) { request_break(); }),
+    : break_signals_(on_break_signals([](int) { request_break(); })),
       // A write that fails must say so to its caller, not kill the program.
       ignored_signals_({SIGPIPE, SIGXFSZ}, SIG_IGN) {
     break_flag = false;
@@ -47,6 +47,10 @@ bool LiveHost::break_requested() const {
 
 void LiveHost::request_break() {
     break_flag = true;
+}
+
+SignalScope LiveHost::on_break_signals(void (*handler)(int)) {
+    return {{SIGINT, SIGTERM, SIGHUP}, handler};
 }
 
 Seconds LiveHost::now() const {

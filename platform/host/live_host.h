@@ -28,6 +28,8 @@ protected:
     void add_key(Key key) { keys_.push_back(key); }
     std::size_t keys_waiting() const { return keys_.size(); }
     static void request_break();
+    /// Lets a handler take the signals that count as the break key.
+    static SignalScope on_break_signals(void (*handler)(int));
 
 private:
     std::deque<Key> keys_;

@@ -2,7 +2,7 @@
 
 namespace platform::host {
 
-SignalScope::SignalScope(std::initializer_list<int> signals, void (*handler)(int), int flags) {
+SignalScope::SignalScope(const std::vector<int>& signals, void (*handler)(int), int flags) {
     struct sigaction action {};
     action.sa_handler = handler;
     action.sa_flags = flags;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <csignal>
-#include <initializer_list>
 #include <utility>
 #include <vector>
 
@@ -10,7 +9,7 @@ namespace platform::host {
 /// Handles some signals for as long as it exists. The handler interrupts a sleep.
 class SignalScope {
 public:
-    SignalScope(std::initializer_list<int> signals, void (*handler)(int), int flags = 0);
+    SignalScope(const std::vector<int>& signals, void (*handler)(int), int flags = 0);
     ~SignalScope();
     SignalScope(const SignalScope&) = delete;
     SignalScope& operator=(const SignalScope&) = delete;

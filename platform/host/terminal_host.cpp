@@ -12,8 +12,11 @@
 namespace platform::host {
 namespace {
 
-/// Keys beyond these stay with the system until the program has caught up.
+/// Of a file or a pipe, which may never end, keys beyond these stay unread until the program has
+/// caught up. A terminal is always read: the system sees its Ctrl-C only behind all earlier keys.
 constexpr std::size_t most_keys_waiting = 4096;
+/// How long a flood of keys may keep the program from its work.
+constexpr Seconds longest_reading{0.05};
 
 TerminalPainter painter_for(int output) {
     winsize size{};
@@ -37,9 +40,16 @@ void TerminalHost::sound(double /*hertz*/, Seconds length) {
 }
 
 void TerminalHost::handle_events(std::chrono::milliseconds patience) {
-    read_input(patience);
+    bool more = read_input(patience);
     decode_input();
-    if (mode_.settle_signals()) {
+    for (const Seconds end = now() + longest_reading; more && now() < end;) {
+        more = read_input({});
+        decode_input();
+    }
+
+    mode_.stop_if_asked();
+    // A job that is killed while it is stopped wakes in the background, and must end there.
+    if (!break_requested() && mode_.resume_if_disturbed()) {
         painter_ = painter_for(output_);
         send(painter_.paint(frame_));
     }
@@ -49,11 +59,11 @@ bool TerminalHost::input_has_ended() const {
     return input_closed_ && undecoded_.empty();
 }
 
-void TerminalHost::read_input(std::chrono::milliseconds patience) {
-    const bool full = keys_waiting() >= most_keys_waiting;
+bool TerminalHost::read_input(std::chrono::milliseconds patience) {
+    const bool full = keys_waiting() >= most_keys_waiting && ::isatty(input_) == 0;
     if (full) last_input_ = now();  // the rest of a sequence may be among the unread bytes
     pollfd request{.fd = input_closed_ || full ? -1 : input_, .events = POLLIN};
-    if (::poll(&request, 1, static_cast<int>(patience.count())) <= 0) return;
+    if (::poll(&request, 1, static_cast<int>(patience.count())) <= 0) return false;
 
     std::array<char, 1024> bytes{};
     const ssize_t count = ::read(input_, bytes.data(), bytes.size());
@@ -63,6 +73,7 @@ void TerminalHost::read_input(std::chrono::milliseconds patience) {
     } else if (count == 0 || (errno != EINTR && errno != EAGAIN)) {
         input_closed_ = true;
     }
+    return count > 0;
 }
 
 void TerminalHost::decode_input() {

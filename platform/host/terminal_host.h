@@ -21,7 +21,8 @@ private:
     void handle_events(std::chrono::milliseconds patience) override;
     bool input_has_ended() const override;
 
-    void read_input(std::chrono::milliseconds patience);
+    /// Whether there was any.
+    bool read_input(std::chrono::milliseconds patience);
     void decode_input();
     void send(std::string_view bytes) const;
 

@@ -5,7 +5,9 @@
 
 #include <array>
 #include <atomic>
+#include <cerrno>
 #include <string_view>
+#include <vector>
 
 namespace platform::host {
 namespace {
@@ -23,6 +25,7 @@ struct {
     termios settings{};
 } terminal;
 
+std::atomic<bool> holds_terminal = false;
 std::atomic<bool> stop_requested = false;
 std::atomic<bool> continued = false;
 std::atomic<bool> resized = false;
@@ -41,19 +44,45 @@ void take_terminal() {
         raw.c_lflag |= ISIG | NOFLSH;
         raw.c_cc[VMIN] = 1;
         raw.c_cc[VTIME] = 0;
-        ::tcsetattr(terminal.input, TCSANOW, &raw);
+        // In the background this stops the program until it is brought forward, or a break comes.
+        if (::tcsetattr(terminal.input, TCSANOW, &raw) != 0 && errno == EINTR) return;
     }
+    holds_terminal = true;
     send(entering);
 }
 
-void release_terminal() {
-    send(leaving);
-    if (!terminal.has_settings) return;
-    ::tcflush(terminal.input, TCIFLUSH);  // keys meant for this program must not reach the shell
-    ::tcsetattr(terminal.input, TCSANOW, &terminal.settings);
+bool in_background() {
+    const pid_t foreground = ::tcgetpgrp(terminal.input);
+    return foreground > 0 && foreground != ::getpgrp();
 }
 
-void on_crash(int signal) {
+void release_terminal() {
+    if (!holds_terminal) return;
+    send(leaving);
+    // In the background the settings are the shell's, and to touch them would stop the program.
+    if (terminal.has_settings && !in_background()) {
+        ::tcflush(terminal.input,
+                  TCIFLUSH);  // keys meant for this program must not reach the shell
+        ::tcsetattr(terminal.input, TCSANOW, &terminal.settings);
+    }
+    holds_terminal = false;
+}
+
+/// The crashes, and every other signal that would end the process as things stand.
+std::vector<int> fatal_signals() {
+    std::vector<int> signals = {SIGALRM,   SIGUSR1, SIGUSR2, SIGXCPU, SIGTRAP,  SIGSYS,
+                                SIGVTALRM, SIGPROF, SIGIO,   SIGPWR,  SIGSTKFLT};
+    for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal)
+        signals.push_back(signal);
+    std::erase_if(signals, [](int signal) {
+        struct sigaction action {};
+        return ::sigaction(signal, nullptr, &action) != 0 || action.sa_handler != SIG_DFL;
+    });
+    signals.insert(signals.end(), {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGQUIT});
+    return signals;
+}
+
+void on_fatal_signal(int signal) {
     release_terminal();
     std::raise(signal);
 }
@@ -74,8 +103,7 @@ void give_handlers_a_stack() {
 }  // namespace
 
 TerminalMode::TerminalMode(int input, int output)
-    : crash_signals_({SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGQUIT}, on_crash,
-                     static_cast<int>(SA_RESETHAND | SA_ONSTACK)),
+    : fatal_signals_(fatal_signals(), on_fatal_signal, static_cast<int>(SA_RESETHAND | SA_ONSTACK)),
       job_signals_({SIGTSTP, SIGCONT, SIGWINCH}, on_job_signal, SA_RESTART) {
     give_handlers_a_stack();
     terminal.input = input;
@@ -88,14 +116,15 @@ TerminalMode::~TerminalMode() {
     release_terminal();
 }
 
-bool TerminalMode::settle_signals() {
-    const bool stopping = stop_requested.exchange(false);
-    if (stopping) {
-        release_terminal();
-        const SignalScope really_stop({SIGTSTP}, SIG_DFL);
-        std::raise(SIGTSTP);
-    }
-    const bool resuming = continued.exchange(false) || stopping;
+void TerminalMode::stop_if_asked() {
+    if (!stop_requested.exchange(false)) return;
+    release_terminal();
+    const SignalScope really_stop({SIGTSTP}, SIG_DFL);
+    std::raise(SIGTSTP);
+}
+
+bool TerminalMode::resume_if_disturbed() {
+    const bool resuming = continued.exchange(false) || !holds_terminal;
     if (resuming) take_terminal();
     return resized.exchange(false) || resuming;
 }

@@ -13,12 +13,14 @@ public:
     TerminalMode(const TerminalMode&) = delete;
     TerminalMode& operator=(const TerminalMode&) = delete;
 
-    /// Acts on Ctrl-Z, and tells whether the terminal must be painted afresh because the program
-    /// was stopped or the terminal resized.
-    bool settle_signals();
+    /// Acts on Ctrl-Z: gives the terminal back, and returns when the program is continued.
+    void stop_if_asked();
+    /// Takes the terminal again after a stop. True when it must be painted afresh, as it also must
+    /// after a change of size.
+    bool resume_if_disturbed();
 
 private:
-    SignalScope crash_signals_;
+    SignalScope fatal_signals_;
     SignalScope job_signals_;
 };
 

@@ -59,6 +59,13 @@ TEST_F(Program, TheBreakKeyEndsAWaitAndWhatWasPrintedIsKept) {
     EXPECT_EQ(read_file("printer.txt"), "unfinished\r\n");
 }
 
+TEST_F(Program, APrintoutIsNotAnnouncedWhenNothingWasWritten) {
+    std::filesystem::create_symlink("/dev/full", "printer.txt");
+    const ProgramRun program([] { printer_line("lost"); });
+    EXPECT_EQ(program.exit_code(), 1);
+    EXPECT_EQ(program.report().find("output went"), std::string::npos);
+}
+
 TEST_F(Program, PrintingShowsAtMostSixtyFramesASecond) {
     struct CountingHost : ScriptedHost {
         void show(const host::Frame&) override { ++frames; }

@@ -9,6 +9,7 @@
 #include <array>
 #include <chrono>
 #include <csignal>
+#include <filesystem>
 #include <stdexcept>
 #include <thread>
 
@@ -68,6 +69,20 @@ std::optional<int> Child::wait() {
 
 std::string Child::errors() const {
     return errors_read_ += read_available(errors_[0]);
+}
+
+bool Child::has_socket() const {
+    namespace fs = std::filesystem;
+    const auto target = [](const fs::path& link) {
+        std::error_code closed_meanwhile;
+        return fs::read_symlink(link, closed_meanwhile).string();
+    };
+    for (const auto& entry : fs::directory_iterator("/proc/" + std::to_string(id_) + "/fd")) {
+        const fs::path& link = entry.path();
+        const bool inherited = target(link) == target("/proc/self/fd" / link.filename());
+        if (target(link).starts_with("socket:") && !inherited) return true;
+    }
+    return false;
 }
 
 std::string program_path(const std::string& name) {

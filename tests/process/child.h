@@ -30,6 +30,8 @@ public:
     std::optional<int> wait();
     /// What it has written to standard error.
     std::string errors() const;
+    /// Whether the command has opened a socket, as it does to reach a display.
+    bool has_socket() const;
 
 private:
     int errors_[2]{};

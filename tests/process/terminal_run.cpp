@@ -1,5 +1,6 @@
 #include "tests/process/terminal_run.h"
 
+#include <fcntl.h>
 #include <pty.h>
 #include <unistd.h>
 
@@ -22,6 +23,7 @@ TerminalRun::TerminalRun(const std::string& program, int rows,
                          const std::function<void()>& prepare) {
     if (::openpty(&master_, &slave_, nullptr, nullptr, nullptr) != 0)
         throw std::runtime_error("no pseudo-terminal");
+    ::fcntl(master_, F_SETFL, O_NONBLOCK);
     resize(rows);
     ::tcgetattr(slave_, &settings_before_);
     process_.emplace(std::vector{program_path(program)}, [&] {
@@ -40,8 +42,15 @@ TerminalRun::~TerminalRun() {
     ::close(slave_);
 }
 
-void TerminalRun::type(std::string_view bytes) const {
-    ASSERT_EQ(::write(master_, bytes.data(), bytes.size()), std::ssize(bytes));
+void TerminalRun::type(std::string_view bytes) {
+    // Reading on keeps a program that answers a long paste from blocking.
+    ASSERT_TRUE(eventually([&] {
+        output();
+        process_->errors();
+        bytes.remove_prefix(std::max<ssize_t>(::write(master_, bytes.data(), bytes.size()), 0));
+        return bytes.empty();
+    })) << bytes.size()
+        << " bytes were not taken";
 }
 
 void TerminalRun::resize(int rows) {

@@ -21,7 +21,7 @@ public:
     TerminalRun& operator=(const TerminalRun&) = delete;
 
     /// Sends bytes as a terminal would.
-    void type(std::string_view bytes) const;
+    void type(std::string_view bytes);
     /// Also blanks the terminal, so that only a full repaint brings the picture back.
     void resize(int rows);
 

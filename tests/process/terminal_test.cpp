@@ -37,14 +37,38 @@ TEST_F(Terminal, EveryBreakEndsAWaitNormally) {
     }
 }
 
-TEST_F(Terminal, IsRestoredAfterACrash) {
-    TerminalRun probe("probe", 25, [] {
-        const rlimit no_core_file{0, 0};
-        ::setrlimit(RLIMIT_CORE, &no_core_file);
-    });
+TEST_F(Terminal, TheBreakKeyActsBehindAnyNumberOfUnreadKeys) {
+    TerminalRun probe("probe");
     ASSERT_TRUE(probe.shows("ready"));
-    probe.type("!");
-    EXPECT_TRUE(probe.ends_with(-SIGABRT));
+    probe.type("w" + std::string(200'000, 'a') + "\003");
+    EXPECT_TRUE(probe.ends_with(0));
+}
+
+TEST_F(Terminal, ALongPasteArrivesWhole) {
+    TerminalRun probe("probe");
+    ASSERT_TRUE(probe.shows("ready"));
+    // The beep lets the keys pile up.
+    probe.type("b" + times(10'000, "a\033[A") + "z");
+    ASSERT_TRUE(eventually([&] {
+        probe.output();
+        return probe.process().errors().ends_with("122 ");
+    }));
+    EXPECT_TRUE(probe.process().errors() == "98 " + times(10'000, "97 x72 ") + "122 ");
+}
+
+TEST_F(Terminal, IsRestoredAfterACrashOrAFatalSignal) {
+    for (const int signal : {SIGABRT, SIGALRM, SIGUSR1, SIGXCPU, SIGTRAP, SIGRTMAX}) {
+        TerminalRun probe("probe", 25, [] {
+            const rlimit no_core_file{0, 0};
+            ::setrlimit(RLIMIT_CORE, &no_core_file);
+        });
+        ASSERT_TRUE(probe.shows("ready"));
+        if (signal == SIGABRT)
+            probe.type("!");
+        else
+            probe.process().signal(signal);
+        ASSERT_TRUE(probe.ends_with(-signal)) << "signal " << signal;
+    }
 }
 
 TEST_F(Terminal, TheEndOfInputEndsTheProgramAfterItsLastKey) {
@@ -76,7 +100,21 @@ TEST_F(Terminal, IsGivenBackOnCtrlZAndPaintedAfreshAfterwards) {
     EXPECT_TRUE(probe.shows("ready"));
 }
 
-TEST_F(Terminal, IsUsedWhenTheDisplayDoesNotAnswer) {
+TEST_F(Terminal, AStoppedJobIsEndedByKillWithoutComingBack) {
+    for (const std::string first : {"", "bg; wait %1; "}) {
+        const std::string script =
+            "set -m; \"$0\"; " + first + "kill %1; while kill -0 %1; do sleep .01; done";
+        TerminalRun shell("probe", 25, [&] {
+            ::dup2(STDOUT_FILENO, STDERR_FILENO);  // where the shell looks for its terminal
+            ::execlp("bash", "bash", "-c", script.c_str(), program_path("probe").c_str(), nullptr);
+        });
+        ASSERT_TRUE(shell.shows("ready"));
+        shell.type("\032");
+        ASSERT_TRUE(shell.ends_with(0)) << script;
+    }
+}
+
+TEST_F(Terminal, IsUsedWhenThereIsNoSuchDisplay) {
     TerminalRun probe("probe", 25, [] { ::setenv("DISPLAY", "/nowhere:0", 1); });
     EXPECT_TRUE(probe.shows("ready"));
 }

@@ -33,6 +33,7 @@ WindowRun::WindowRun(const std::string& program) {
 
 WindowRun::~WindowRun() {
     process_.reset();
+    server_->signal(SIGCONT);
     server_->signal(SIGTERM);
     server_->wait();
 }

@@ -25,9 +25,11 @@ public:
     /// The colour, 0xRRGGBB, of a point of the server's screen.
     std::uint32_t colour_at(int x, int y) const;
     Child& process() { return *process_; }
+    Child& server() { return *server_; }
+    /// For the `prepare` of another process that is to use this server.
+    void use_display() const;
 
 private:
-    void use_display() const;
     void xdotool(std::vector<std::string> arguments) const;
 
     std::optional<Child> server_;

@@ -1,5 +1,8 @@
 #ifdef PLANNER_HAS_WINDOW
 
+#include <csignal>
+
+#include "tests/process/terminal_run.h"
 #include "tests/process/window_run.h"
 #include "tests/support/program_run.h"
 
@@ -35,6 +38,22 @@ TEST_F(Window, DeliversEveryKindOfKeyAndEndsOnCtrlBreak) {
     EXPECT_EQ(probe.process().errors(), "65 98 13 27 x72 x59 x68 x82 x15 x115 x117 25 127 ");
     probe.press({"ctrl+Pause"});
     EXPECT_EQ(probe.process().wait(), 0);
+}
+
+TEST_F(Window, ABreakEndsAProgramWhoseDisplayDoesNotAnswer) {
+    WindowRun running("probe");
+    running.server().signal(SIGSTOP);  // the system still accepts connections for it
+    for (const bool by_key : {true, false}) {
+        TerminalRun starting("probe", 25, [&] { running.use_display(); });
+        ASSERT_TRUE(eventually([&] { return starting.process().has_socket(); }));
+        if (by_key)
+            starting.type("\003");
+        else
+            starting.process().signal(SIGTERM);
+        ASSERT_TRUE(starting.ends_with(0));
+    }
+    running.process().signal(SIGTERM);
+    EXPECT_EQ(running.process().wait(), 0);
 }
 
 TEST_F(Window, PowercalcIsWorkedByKeys) {

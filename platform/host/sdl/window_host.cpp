@@ -1,10 +1,13 @@
 #include "platform/host/sdl/window_host.h"
 
 #include <SDL.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
+#include <csignal>
 #include <cstdlib>
+#include <optional>
 #include <string_view>
 
 #include "platform/host/live_host.h"
@@ -16,6 +19,7 @@ namespace platform::host {
 namespace {
 
 constexpr Seconds blink_period{0.8};
+constexpr unsigned seconds_to_end_in_order = 2;
 
 /// The picture's pixels are taller than wide: it fills a 4:3 display.
 constexpr int height_for(int width) {
@@ -57,8 +61,20 @@ SDL_Window* create_window() {
     return window;
 }
 
+/// The display libraries wait through any signal for a display that does not answer, so that
+/// nobody comes to look at the break flag.
+void leave_at_once(int /*signal*/) {
+    std::_Exit(0);
+}
+
 class WindowHost final : public LiveHost {
 public:
+    WindowHost() {
+        const SignalScope nothing_to_save_yet = on_break_signals(leave_at_once);
+        video_.emplace();
+        window_.reset(create_window());
+    }
+
     bool is_open() const { return window_ != nullptr; }
 
     void show(const Frame& frame) override {
@@ -70,6 +86,13 @@ public:
     void sound(double hertz, Seconds length) override { speaker_.play(hertz, length); }
 
 private:
+    /// A display can also fall silent later, so the orderly end is given only so long.
+    static void break_or_leave(int /*signal*/) {
+        request_break();
+        std::signal(SIGALRM, leave_at_once);
+        ::alarm(seconds_to_end_in_order);
+    }
+
     void handle_events(std::chrono::milliseconds patience) override {
         SDL_Event event;
         for (int found = SDL_WaitEventTimeout(&event, static_cast<int>(patience.count()));
@@ -121,9 +144,10 @@ private:
         return to;
     }
 
-    Video video_;
-    std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window_{create_window(),
-                                                                      SDL_DestroyWindow};
+    // First, since closing the window waits for the display too.
+    SignalScope breaks_with_deadline_ = on_break_signals(break_or_leave);
+    std::optional<Video> video_;
+    std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window_{nullptr, SDL_DestroyWindow};
     Speaker speaker_;
     Frame frame_;
     std::optional<Enlarger> enlarger_;  ///< dropped when the whole window must be drawn again
