@@ -4,11 +4,11 @@
 #include "calcmain/extended.h"
 #include "calcmain/offered_traffic.h"
 #include "kit/frames.h"
+#include "kit/messages.h"
 #include "platform/clock.h"
 #include "platform/console.h"
 #include "platform/picture.h"
 #include "platform/random.h"
-#include "platform/sound.h"
 #include "traffic/overflow.h"
 
 namespace calcmain {
@@ -74,16 +74,10 @@ void demonstrate_offered_traffic(const kit::ColorConfigFile& settings) {
 }
 
 void check_circuits(float carried_erlangs, int circuits) {
-    constexpr kit::Label complaint[] = {{20, 15, "  Please check your input parameters "},
-                                        {21, 15, "traffic cannot be greater than circuits"},
-                                        {22, 15, "      press any key to continue"}};
-    if (circuits <= carried_erlangs) {
-        kit::print_labels(complaint);
-        beep();
-        wait_for_key();
-    }
-    for (const kit::Label& line : complaint)
-        print_blanks(line.row, line.column, 45);
+    if (circuits > carried_erlangs) return;
+    kit::complain_until_key({{20, 15, "  Please check your input parameters ", 45},
+                             {21, 15, "traffic cannot be greater than circuits", 45},
+                             {22, 15, "      press any key to continue", 45}});
 }
 
 void show_offered_traffic(kit::ScreenMode mode, TrafficMethod method, float carried_erlangs,

@@ -7,7 +7,6 @@
 #include "kit/read_key.h"
 #include "kit/validators.h"
 #include "platform/console.h"
-#include "platform/sound.h"
 
 namespace kit {
 namespace {
@@ -19,12 +18,10 @@ float value_of(std::string_view text) {
 }
 
 void complain_of_holding_time(int row) {
-    beep();
-    print_at(row + 1, 20, "range must be between 0 and 100");
-    print_at(row + 2, 20, "press any key to continue");
-    read_key();
-    print_blanks(row + 1, 20, 32);
-    print_blanks(row + 2, 20, 31);
+    constexpr int lines_before_beep = 0;
+    complain_until_key({{row + 1, 20, "range must be between 0 and 100", 32},
+                        {row + 2, 20, "press any key to continue", 31}},
+                       lines_before_beep);
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <initializer_list>
+#include <limits>
 #include <string_view>
 
 namespace kit {
@@ -22,5 +25,16 @@ void flash_message(std::string_view text);
 
 /// Flashes the message unless the condition holds; gives the condition.
 bool require(bool condition, const Message& otherwise);
+
+struct ComplaintLine {
+    int row;
+    int column;
+    std::string_view text;
+    int blanks;  ///< printed at the same place to erase it
+};
+
+/// Prints the lines, beeps, waits for a key and erases them. Gives the key as read_key does.
+int complain_until_key(std::initializer_list<ComplaintLine> lines,
+                       std::size_t lines_before_beep = std::numeric_limits<std::size_t>::max());
 
 }  // namespace kit

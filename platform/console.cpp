@@ -143,7 +143,7 @@ void print_at(Position place, std::string_view text) {
 }
 
 void print_within_row(int row, int column, std::string_view text) {
-    print_at(row, column, text.substr(0, line_width - column + 1));
+    print_at(row, column, text.substr(0, columns_from(column)));
 }
 
 void print_blanks(int row, int column, int count) {

@@ -8,6 +8,11 @@ namespace platform {
 
 inline constexpr int line_width = 80;
 
+/// From this column to the end of the line.
+constexpr int columns_from(int column) {
+    return line_width - column + 1;
+}
+
 /// An item that would pass the edge starts a new line, unless no line could hold it.
 constexpr bool needs_new_line(int column, std::size_t length) {
     return length > 0 && length <= line_width && column + length - 1 > line_width;

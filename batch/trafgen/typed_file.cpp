@@ -8,7 +8,6 @@
 #include "platform/console.h"
 #include "platform/errors.h"
 #include "platform/printer.h"
-#include "platform/sound.h"
 #include "platform/text.h"
 
 namespace trafgen {
@@ -77,12 +76,10 @@ void enter_records(OutputFile& file) {
 }
 
 void complain_of_saved_name() {
-    print_at(22, 10, "file name already exists");
-    beep();
-    print_at(23, 1, "      Hit any key to enter new name");
-    kit::read_key();
-    print_blanks(22, 10, 34);
-    print_blanks(23, 7, 46);
+    constexpr int lines_before_beep = 1;
+    kit::complain_until_key({{22, 10, "file name already exists", 34},
+                             {23, 1, "      Hit any key to enter new name", 52}},
+                            lines_before_beep);
 }
 
 bool wants_printout(const std::string& saved_name) {

@@ -13,10 +13,6 @@ using namespace platform;
 
 constexpr Rect title_frame{50, 10, 590, 85};
 
-constexpr int columns_from(int column) {
-    return line_width - column + 1;
-}
-
 }  // namespace
 
 void show_calc_title(kit::ScreenMode mode, std::string_view title) {

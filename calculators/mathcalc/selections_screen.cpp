@@ -3,9 +3,9 @@
 #include "calculators/mathcalc/calculator.h"
 #include "calculators/mathcalc/selections.h"
 #include "kit/labels.h"
-#include "kit/read_key.h"
+#include "kit/messages.h"
 #include "platform/number_text.h"
-#include "platform/sound.h"
+#include "platform/print_line.h"
 
 namespace mathcalc {
 namespace {
@@ -13,21 +13,14 @@ namespace {
 using namespace platform;
 
 constexpr int column = 20;
-
-void complain_until_key(std::initializer_list<kit::Label> lines) {
-    kit::print_labels(lines);
-    beep();
-    kit::read_key();
-    for (const kit::Label& line : lines)
-        clear_row(line.row, line.column);
-}
+constexpr int rest_of_row = columns_from(column);
 
 /// One that is not smaller than the total is let through, since the total may be the wrong entry.
 float ask_subgroup(float total) {
     return kit::ask_number(cleared_field(12, column, "SIZE OF SUBGROUP"), [total](float subgroup) {
         if (subgroup >= total || subgroup <= largest_subgroup) return true;
-        complain_until_key({{18, column, "subgroup must be less than 130"},
-                            {19, column, "press any key to continue"}});
+        kit::complain_until_key({{18, column, "subgroup must be less than 130", rest_of_row},
+                                 {19, column, "press any key to continue", rest_of_row}});
         return false;
     });
 }
@@ -38,15 +31,16 @@ std::optional<Selections> ask_and_count() {
     const float total = kit::ask_number(cleared_field(10, column, "TOTAL NUMBER OF OBJECTS"));
     const float subgroup = ask_subgroup(total);
     if (subgroup >= total) {
-        complain_until_key({{18, column, "The subgroup must be smaller than"},
-                            {19, column, "      the number of objects"},
-                            {20, column, "     press any key to continue"}});
+        kit::complain_until_key({{18, column, "The subgroup must be smaller than", rest_of_row},
+                                 {19, column, "      the number of objects", rest_of_row},
+                                 {20, column, "     press any key to continue", rest_of_row}});
         return std::nullopt;
     }
     const std::optional<Selections> selections = count_selections(total, subgroup);
     if (!selections)
-        complain_until_key({{19, column, "OVERFLOW CONDITION MORE THAN 10 E37"},
-                            {20, column, "Permutations,presss any key to continue"}});
+        kit::complain_until_key(
+            {{19, column, "OVERFLOW CONDITION MORE THAN 10 E37", rest_of_row},
+             {20, column, "Permutations,presss any key to continue", rest_of_row}});
     return selections;
 }
 

@@ -4,6 +4,7 @@
 #include "kit/calculation.h"
 #include "kit/colours.h"
 #include "kit/labels.h"
+#include "kit/messages.h"
 #include "kit/read_key.h"
 #include "platform/clock.h"
 #include "platform/console.h"
@@ -62,12 +63,10 @@ void clear_power_entries(kit::ScreenMode mode) {
 
 bool accept_load_power_factor(float power_factor) {
     if (power_factor >= 0.000001 && power_factor <= 0.9999999) return true;
-    print_at(17, 10, "Power factor must be in the range 0 to 1");
-    print_at(18, 10, "       Press any key to Continue");
-    beep();
-    kit::restart_on_escape(kit::read_key());
-    print_blanks(17, 10, 41);
-    print_blanks(18, 10, 41);
+    const int key =
+        kit::complain_until_key({{17, 10, "Power factor must be in the range 0 to 1", 41},
+                                 {18, 10, "       Press any key to Continue", 41}});
+    kit::restart_on_escape(key);
     return false;
 }
 
