@@ -42,7 +42,7 @@ void demonstrate_cable_selection(kit::ScreenMode mode) {
 
     const CableTable table = clear_error_point(load_metric_table);
     show_cable_choice(mode, table, metric, find_cable(table, metric, {layout, current_a}),
-                      {43, "BM300,265 R190 D40 L190 U40"});
+                      {43, {300, 265, 490, 305}});
     print_blanks(20, 5, 32);
     print_blanks(21, 5, 20);
 }

@@ -41,11 +41,11 @@ const ListItem& item_of(Unit unit) {
 struct UnitList {
     int column;
     std::string_view heading;
-    std::string_view outline;
+    Rect outline;
 };
 
-constexpr UnitList from_list{20, "CONVERT", "BM140,100 R90 D130 L90 U130"};
-constexpr UnitList to_list{45, "   TO", "BM335,100 R90 D130 L90 U130"};
+constexpr UnitList from_list{20, "CONVERT", {140, 100, 230, 230}};
+constexpr UnitList to_list{45, "   TO", {335, 100, 425, 230}};
 
 void show_unit_list(const kit::ColorConfigFile& settings, const UnitList& list, Unit marked) {
     std::vector<kit::MenuItem> items;

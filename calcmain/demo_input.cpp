@@ -38,12 +38,12 @@ void show_entry_and_wait(const Entry& entry, float value) {
     wait_seconds(1);
 }
 
-void draw_optional_outline(const kit::ColorConfigFile& settings, std::string_view commands) {
-    if (settings.has_outlines()) draw_commands(commands);
+void draw_optional_outline(const kit::ColorConfigFile& settings, const Rect& outline) {
+    if (settings.has_outlines()) draw_box(outline);
 }
 
 void show_choice(const kit::ColorConfigFile& settings, std::span<const kit::MenuItem> items,
-                 std::string_view outline, int choice) {
+                 const Rect& outline, int choice) {
     draw_optional_outline(settings, outline);
     kit::draw_menu(settings.mode, {.items = items}, choice);
 }

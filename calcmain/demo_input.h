@@ -5,6 +5,7 @@
 
 #include "kit/menu.h"
 #include "kit/screen_settings.h"
+#include "platform/geometry.h"
 
 /// What the tour does in place of a user: it draws values and shows them as if they were typed.
 /// Every draw takes exactly one pseudo-random number, so that each lap is the same in every run.
@@ -33,12 +34,12 @@ void show_entry(const Entry& entry, float value);
 /// The same, and leaves a second to read it.
 void show_entry_and_wait(const Entry& entry, float value);
 
-/// Draws a drawing string if the settings ask for outlines.
-void draw_optional_outline(const kit::ColorConfigFile& settings, std::string_view commands);
+/// Draws the rectangle if the settings ask for outlines.
+void draw_optional_outline(const kit::ColorConfigFile& settings, const platform::Rect& outline);
 
 /// A list in its optional outline, with one item marked.
 void show_choice(const kit::ColorConfigFile& settings, std::span<const kit::MenuItem> items,
-                 std::string_view outline, int choice);
+                 const platform::Rect& outline, int choice);
 
 /// Waits for a key and drops it.
 void wait_for_key();

@@ -19,7 +19,7 @@ using namespace platform;
 void show_method(const kit::ColorConfigFile& settings, TrafficMethod method) {
     constexpr kit::MenuItem items[] = {{10, 56, "  ERLANG C", "* ERLANG C"},
                                        {12, 56, "  ERLANG B", "* ERLANG B"}};
-    show_choice(settings, items, "BM430,115 R150 D60 L150 U60", static_cast<int>(method));
+    show_choice(settings, items, {430, 115, 580, 175}, static_cast<int>(method));
     wait_seconds(4);
 }
 

@@ -33,18 +33,14 @@ constexpr Factor terrains[] = {
 struct FactorTable {
     std::string_view heading;
     std::span<const Factor> factors;
-    std::string_view outline;
+    Rect outline;
     Entry entry;
 };
 
-constexpr FactorTable climate_table{"Climatic Factor Range",
-                                    climates,
-                                    "BM332,182 R200 D100 L200 U100",
-                                    {13, 4, " Climatic factor:", 36}};
-constexpr FactorTable terrain_table{"Terrain Factor Range",
-                                    terrains,
-                                    "BM332,182 R223 D80 L223 U80",
-                                    {14, 4, " Terrain factor: ", 36}};
+constexpr FactorTable climate_table{
+    "Climatic Factor Range", climates, {332, 182, 532, 282}, {13, 4, " Climatic factor:", 36}};
+constexpr FactorTable terrain_table{
+    "Terrain Factor Range", terrains, {332, 182, 555, 262}, {14, 4, " Terrain factor: ", 36}};
 
 /// Shows the table beside the factor drawn from it, and takes the table away again.
 float demonstrate_factor(const kit::ColorConfigFile& settings, const FactorTable& table) {
@@ -66,7 +62,7 @@ float demonstrate_factor(const kit::ColorConfigFile& settings, const FactorTable
 float demonstrate_diversity(const kit::ColorConfigFile& settings, const LinkPath& path) {
     constexpr kit::MenuItem items[] = {{10, 60, "  DIVERSITY", "* DIVERSITY"},
                                        {12, 60, "  NON-DIVERSITY", "* NON-DIVERSITY"}};
-    constexpr std::string_view outline = "BM460,120 R150 D60 L150 U60";
+    constexpr Rect outline{460, 120, 610, 180};
     constexpr int non_diversity = 2;
     show_choice(settings, items, outline, non_diversity);
     const int choice = draw_whole(2, 1);

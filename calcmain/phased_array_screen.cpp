@@ -50,7 +50,7 @@ void draw_antenna_sketch(kit::ScreenMode mode, const ArrayPhases& phases) {
     print_at(23, 62, format_picture("  ######## degrees", 360 * turns(phases.delay)));
     print_at(20, 50, format_picture("< --###.## Wavelengths->", turns(phases.separation)));
     print_at(21, 50, "ANT 1            ANT 2 delayed");
-    kit::draw_outline(mode, "BM375,260 R260 D65 L260 U65");
+    kit::draw_outline(mode, {375, 260, 635, 325});
 }
 
 void print_gain_scales(float antennas) {

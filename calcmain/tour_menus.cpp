@@ -126,7 +126,7 @@ void show_traffic_menu(int item) {
                            {{4, 16, "          TRAFFIC CALCULATIONS WITH                "},
                             {5, 16, "          AND WITHOUT QUEUEING                     "},
                             {21, 22, "   (use cursor to select menu option)    "}});
-    draw_commands("BM170,130 R320 D120 L320 U120");
+    draw_box({170, 130, 490, 250});
     move_mark_to(item, traffic_items);
 }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string_view>
-
 #include "calculators/cable_search.h"
 #include "calculators/cable_table.h"
 #include "kit/menu.h"
@@ -23,10 +21,10 @@ inline constexpr platform::Position current_place{6, 50};
 /// Blanks that place and prints the unit under it.
 void prepare_current_place();
 
-/// Where the chosen cable stands on row 21, and the drawing string of the box round it.
+/// Where the chosen cable stands on row 21, and the box round it.
 struct CableLinePlace {
     int column;
-    std::string_view outline;
+    platform::Rect outline;
 };
 
 /// The chosen cable, or with a beep the reason why there is none, in the bright colours; the

@@ -100,7 +100,7 @@ void draw_title(kit::ScreenMode mode) {
     print_at(3, 24, "INTERMODULATION CALCULATIONS  ");
     if (!mode.has_graphics()) return;
     set_view_port({100, 100, 639, 349});
-    draw_commands("BM20,15 R415 D80 L415 U80");
+    draw_box({20, 15, 435, 95});
     flood_fill({30, 30}, Colour::Cyan, Colour::BrightWhite);
 }
 

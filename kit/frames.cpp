@@ -26,6 +26,10 @@ void draw_panel(ScreenMode mode, const Panel& panel) {
     draw_box(panel.outline, Colour::BrightWhite);
 }
 
+void draw_outline(ScreenMode mode, const Rect& box) {
+    if (mode.has_graphics()) draw_box(box);
+}
+
 void draw_outline(ScreenMode mode, std::string_view commands) {
     if (mode.has_graphics()) draw_commands(commands);
 }

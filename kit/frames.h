@@ -40,7 +40,9 @@ inline constexpr Panel narrow_banner{
 /// The panel's view port stays in force.
 void draw_panel(ScreenMode mode, const Panel& panel);
 
-/// Draws a drawing string.
+/// A rectangle, or a drawing string for any other shape. Both take the colour of the drawing
+/// strings.
+void draw_outline(ScreenMode mode, const platform::Rect& box);
 void draw_outline(ScreenMode mode, std::string_view commands);
 
 /// Clears a rectangle and sets the view port back to the whole screen.

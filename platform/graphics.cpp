@@ -75,12 +75,12 @@ void draw_line(Point from, Point to, std::optional<Colour> colour) {
             shortest_lone_rule);
 }
 
-void draw_box(const Rect& box, Colour colour) {
+void draw_box(const Rect& box, std::optional<Colour> colour) {
     Screen& screen = canvas();
     screen.pen = {box.right, box.bottom};
     for (const Point corner : {Point{box.left, box.bottom}, Point{box.left, box.top},
                                Point{box.right, box.top}, Point{box.right, box.bottom}})
-        draw_to(screen, corner, static_cast<int>(colour));
+        draw_to(screen, corner, colour ? static_cast<int>(*colour) : screen.drawing_colour);
 }
 
 void draw_circle(Point centre, int radius, Colour colour) {

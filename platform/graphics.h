@@ -13,7 +13,8 @@ namespace platform {
 /// Without a colour, the foreground colour. The end becomes the drawing position.
 void draw_line(Point from, Point to, std::optional<Colour> colour = {});
 
-void draw_box(const Rect& box, Colour colour);
+/// Without a colour, that of the drawing strings (see draw_commands).
+void draw_box(const Rect& box, std::optional<Colour> colour = {});
 
 /// Round on the 4:3 display, which makes it 0.73 as many pixels high as wide.
 void draw_circle(Point centre, int radius, Colour colour);

@@ -19,7 +19,7 @@ constexpr int visible_sites = 5;
 
 void draw_sites(const std::vector<Site>& sites, const kit::ScrollList& window) {
     clear_screen();
-    draw_commands("BM40,3 R490 D82 L490 U82");
+    draw_box({40, 3, 530, 85});
     for (int number = window.top; number <= window.bottom; ++number) {
         const Site& site = sites[number - 1];
         set_colours(number == window.cursor ? Colour::Yellow : Colour::BrightWhite, Colour::Black);

@@ -38,6 +38,7 @@ const ConnectionDetails& details_of(Connection connection) {
     return connections[static_cast<int>(connection)];
 }
 
+constexpr Rect result_box{80, 255, 350, 290};
 constexpr std::string_view no_saved_voltage = "SAVED VOLTAGE MUST BE ABOVE 0";
 
 void start_screen(kit::ScreenMode mode, std::initializer_list<kit::Label> title) {
@@ -49,7 +50,7 @@ void start_screen(kit::ScreenMode mode, std::initializer_list<kit::Label> title)
 
 void show_current(kit::ScreenMode mode, std::string_view line) {
     kit::print_bright(mode, 20, 13, line);
-    kit::draw_outline(mode, "BM80,255 R270 D35 L270 U35");
+    kit::draw_outline(mode, result_box);
 }
 
 /// Takes the last entries and their result off the screen; the title and the voltage stay.
@@ -58,7 +59,7 @@ void clear_power_entries(kit::ScreenMode mode) {
     print_blanks(16, 10, 37);
     // The whole row, since a result that overflows its picture is wider than the box.
     print_blanks(20, 1, 80);
-    kit::clear_area(mode, {80, 255, 350, 290});
+    kit::clear_area(mode, result_box);
 }
 
 bool accept_load_power_factor(float power_factor) {
@@ -100,7 +101,7 @@ float ask_power_factor_to_correct(kit::ScreenMode mode) {
 
 /// Asks for the load, in the unit that the user chooses, and gives the result line.
 std::string ask_load_to_correct(kit::ScreenMode mode, float power_factor) {
-    kit::draw_outline(mode, "BM80,150 R120 D40 L120 U40");
+    kit::draw_outline(mode, {80, 150, 200, 190});
     const kit::Choice unit = kit::choose_one_of_two(12, 12, "Volt-Amps", "Watts", mode);
     kit::use_normal_colours();
     if (unit == kit::Choice::First) {

@@ -32,10 +32,10 @@ AcItem choose_item(kit::ScreenMode mode) {
 }
 
 Connection choose_connection(kit::ScreenMode mode) {
-    kit::draw_outline(mode, "BM80,260 R150 D40 L150 U40");
+    kit::draw_outline(mode, {80, 260, 230, 300});
     if (kit::choose_one_of_two(20, 12, "THREE PHASE ", "SINGLE PHASE", mode) == kit::Choice::Second)
         return Connection::SinglePhase;
-    kit::draw_outline(mode, "BM420,260 R110 D40 L110 U40");
+    kit::draw_outline(mode, {420, 260, 530, 300});
     return kit::choose_one_of_two(20, 55, "STAR", "DELTA", mode) == kit::Choice::First
                ? Connection::Star
                : Connection::Delta;

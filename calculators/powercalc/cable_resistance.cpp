@@ -66,7 +66,7 @@ Cable pick_cable(kit::ScreenMode mode, GaugeSystem system, const CableTable& tab
 }
 
 float ask_temperature(kit::ScreenMode mode) {
-    kit::draw_outline(mode, "BM180,145 R220 D45 L220 U45");
+    kit::draw_outline(mode, {180, 145, 400, 190});
     if (kit::choose_one_of_two(12, 24, "Temperature Correction", "40 degree C OK        ", mode) ==
         kit::Choice::Second)
         return table_celsius;

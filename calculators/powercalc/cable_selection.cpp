@@ -11,10 +11,10 @@ namespace {
 
 using namespace calculators;
 
-constexpr CableLinePlace cable_line_place{13, "BM75,265 R190 D40 L190 U40"};
+constexpr CableLinePlace cable_line_place{13, {75, 265, 265, 305}};
 
 std::optional<VoltageDropLimit> ask_voltage_drop_limit(kit::ScreenMode mode) {
-    kit::draw_outline(mode, "BM390,110 R205 D35 L205 U35");
+    kit::draw_outline(mode, {390, 110, 595, 145});
     if (kit::choose_one_of_two(9, 50, "Voltage drop limited", "Continue", mode) ==
         kit::Choice::Second)
         return std::nullopt;

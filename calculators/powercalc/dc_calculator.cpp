@@ -28,10 +28,10 @@ constexpr kit::Panel menu_panel{
 /// The column of the entries and the result, and the box round the offer to fix the first entry.
 struct Layout {
     int column;
-    std::string_view chooser_outline;
+    Rect chooser_outline;
 };
-constexpr Layout narrow{10, "BM265,145 R310 D40 L310 U40"};
-constexpr Layout wide{8, "BM265,145 R325 D40 L325 U40"};
+constexpr Layout narrow{10, {265, 145, 575, 185}};
+constexpr Layout wide{8, {265, 145, 590, 185}};
 
 struct Input {
     std::string_view prompt;

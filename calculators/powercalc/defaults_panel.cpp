@@ -45,7 +45,7 @@ void ask_voltage(SupplyDefaults& supply, int item) {
 }
 
 std::string ask_bypass(kit::ScreenMode mode) {
-    kit::draw_outline(mode, "BM140,260 R200 D40 L200 U40");
+    kit::draw_outline(mode, {140, 260, 340, 300});
     const kit::Choice choice =
         kit::choose_one_of_two(20, 20, "BYPASS DEFAULT    ", "USE DEFAULT VALUES", mode);
     print_blanks(17, 65, 8);
