@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/narrowing.h"
+
 namespace intermod {
 
 bool ChannelGroup::is_complete() const {
@@ -19,8 +21,8 @@ ChannelPlan with_group(ChannelPlan plan, const ChannelGroup& group) {
     for (int channel = 0; channel < group.channel_count; ++channel) {
         const long double tx =
             static_cast<long double>(channel) * group.frequency_spacing + group.first_frequency;
-        plan.tx.push_back(static_cast<float>(tx));
-        if (group.associated_rx) plan.rx.push_back(static_cast<float>(tx + group.tx_rx_spacing));
+        plan.tx.push_back(platform::stored(tx));
+        if (group.associated_rx) plan.rx.push_back(platform::stored(tx + group.tx_rx_spacing));
     }
     return plan;
 }

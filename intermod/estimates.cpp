@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "intermod/harmonic_search.h"
+#include "platform/narrowing.h"
 
 namespace intermod {
 namespace {
@@ -22,10 +22,6 @@ double tests_per_coefficient_pair(const HarmonicWorkload& workload) {
 double all_coefficient_pairs(const HarmonicWorkload& workload) {
     const double most = coefficient_pair_count(workload.order);
     return workload.odd_only ? most * (most + 1) / 2 : (2 * most * (most + 1) - 1) / 2;
-}
-
-Minutes narrowed_if_it_fits(Minutes time) {
-    return time <= std::numeric_limits<float>::max() ? static_cast<float>(time) : time;
 }
 
 }  // namespace
@@ -63,11 +59,11 @@ Minutes fundamental_order_minutes(int tx_count, int order, float pair_search_sec
     const long double patterns = std::ldexp(1.0L, order - 2);
     const long double subsets_per_pair =
         2 * factorial_ext(tx_count - 2) / (factorial_ext(order) * factorial_ext(tx_count - order));
-    return narrowed_if_it_fits(patterns * 0.1L / 60 * seconds * subsets_per_pair);
+    return platform::stored_if_it_fits(patterns * 0.1L / 60 * seconds * subsets_per_pair);
 }
 
 Minutes add_minutes(Minutes first, Minutes second) {
-    return narrowed_if_it_fits(first + second);
+    return platform::stored_if_it_fits(first + second);
 }
 
 }  // namespace intermod

@@ -7,6 +7,7 @@
 #include "kit/read_key.h"
 #include "kit/validators.h"
 #include "platform/console.h"
+#include "platform/narrowing.h"
 
 namespace kit {
 namespace {
@@ -14,7 +15,7 @@ namespace {
 using namespace platform;
 
 float value_of(std::string_view text) {
-    return static_cast<float>(number_from_text(text));
+    return stored(number_from_text(text));
 }
 
 void complain_of_holding_time(int row) {

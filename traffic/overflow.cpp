@@ -7,16 +7,9 @@
 
 namespace traffic {
 
-using platform::fits_single;
+using platform::stored_if_all_fit;
 
 namespace {
-
-/// The result made of these values, if all of them are finite in 32 bits.
-template <typename Result, typename... Values>
-std::optional<Result> narrowed(Values... values) {
-    if (!(fits_single(values) && ...)) return std::nullopt;
-    return Result{static_cast<float>(values)...};
-}
 
 double riordan_variance(double overflow_mean, double traffic_erlangs, double channels) {
     const double idle_channels = channels - (traffic_erlangs - overflow_mean);
@@ -52,9 +45,9 @@ std::optional<OverflowMoments> overflow_moments(float traffic_erlangs, float cha
     if (traffic_erlangs == 0) return OverflowMoments{};
     const auto overflow = interpolate_overflow(traffic_erlangs, channels, congestion);
     if (!overflow) return std::nullopt;
-    return narrowed<OverflowMoments>(overflow->mean,
-                                     riordan_variance(overflow->mean, traffic_erlangs, channels),
-                                     overflow->next_channel_erlangs);
+    return stored_if_all_fit<OverflowMoments>(
+        overflow->mean, riordan_variance(overflow->mean, traffic_erlangs, channels),
+        overflow->next_channel_erlangs);
 }
 
 struct LoadedGroup {
@@ -106,7 +99,7 @@ std::optional<EquivalentRandom> rapp_equivalent_random(float mean, float varianc
     const double peakedness = static_cast<double>(variance) / mean;
     const double traffic = variance + 3 * peakedness * (peakedness - 1);
     const double channels = traffic * (mean + peakedness) / (mean + peakedness - 1) - mean - 1;
-    return narrowed<EquivalentRandom>(traffic, channels);
+    return stored_if_all_fit<EquivalentRandom>(traffic, channels);
 }
 
 std::optional<OverflowGroup> overflow_equivalent_circuits(float mean, float variance,
@@ -124,7 +117,8 @@ std::optional<OverflowGroup> overflow_equivalent_circuits(float mean, float vari
     const double added_channels = group->channels_kept - static_cast<double>(equivalent->channels);
     if (added_channels < 0) return OverflowGroup{0, mean, variance};
     if (added_channels > max_channels) return std::nullopt;
-    return narrowed<OverflowGroup>(added_channels, group->overflow_mean, group->overflow_variance);
+    return stored_if_all_fit<OverflowGroup>(added_channels, group->overflow_mean,
+                                            group->overflow_variance);
 }
 
 }  // namespace traffic

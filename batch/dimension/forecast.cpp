@@ -9,10 +9,7 @@
 namespace dimension {
 namespace {
 
-/// Rounded to 32 bits like every quantity of the suite, unless it would overflow there.
-double as_stored(double value) {
-    return platform::fits_single(value) ? static_cast<float>(value) : value;
-}
+using platform::stored_if_it_fits;
 
 std::optional<Load> dimension_site(double traffic, const Parameters& parameters,
                                    const ChannelRule& channels_for) {
@@ -22,8 +19,8 @@ std::optional<Load> dimension_site(double traffic, const Parameters& parameters,
     if (!needed) return std::nullopt;
 
     const double increment = parameters.increment;
-    const double steps = std::ceil(as_stored(*needed / increment));
-    const double stepped = platform::round_half_even(as_stored(steps * increment));
+    const double steps = std::ceil(stored_if_it_fits(*needed / increment));
+    const double stepped = platform::round_half_even(stored_if_it_fits(steps * increment));
     const double circuits = std::max<double>(stepped, parameters.minimum);
     if (!platform::fits_int16(circuits)) return std::nullopt;
     return Load{erlangs, platform::to_int16(circuits)};
@@ -44,7 +41,7 @@ Split split_traffic(double traffic, const Study& study) {
     if (ratio > largest_exact_count) return {std::floor(ratio), std::fmod(traffic, capacity)};
 
     // In 32 bits a traffic a hair short of n full sites counts as n, and leaves a hair below 0.
-    const double full_sites = std::floor(as_stored(ratio));
+    const double full_sites = std::floor(stored_if_it_fits(ratio));
     return {full_sites, std::max(0.0, traffic - capacity * full_sites)};
 }
 
@@ -52,8 +49,9 @@ std::optional<BaseForecast> forecast_base(const batch::TrafficRecord& record, co
                                           float subscribers, const ChannelRule& channels_for) {
     if (record.traffic <= 0) return BaseForecast{.name = record.name, .present = {record.traffic}};
 
-    const double factor = as_stored(static_cast<double>(subscribers) / study.file.customer_base);
-    const Split split = split_traffic(as_stored(record.traffic * factor), study);
+    const double factor =
+        stored_if_it_fits(static_cast<double>(subscribers) / study.file.customer_base);
+    const Split split = split_traffic(stored_if_it_fits(record.traffic * factor), study);
     const auto present = dimension_site(record.traffic, study.parameters, channels_for);
     const auto remainder = dimension_site(split.remainder, study.parameters, channels_for);
     if (!present || !remainder) return std::nullopt;

@@ -30,7 +30,7 @@ bool require_range(bool in_range, std::string_view complaint) {
 float ask_from_one_to(float highest, const kit::Field& field, std::string_view complaint) {
     return kit::ask_validated(field, [&](std::string_view text) {
         const bool valid = kit::validate_nonnegative(text);
-        const auto value = static_cast<float>(number_from_text(text));
+        const float value = stored(number_from_text(text));
         return require_range(value >= 1 && value <= highest, complaint) && valid;
     });
 }

@@ -5,6 +5,8 @@
 #include <initializer_list>
 #include <numbers>
 
+#include "platform/narrowing.h"
+
 namespace mathcalc {
 namespace {
 
@@ -30,8 +32,11 @@ bool all_positive(std::initializer_list<double> parts) {
     return std::ranges::all_of(parts, [](double part) { return static_cast<float>(part) > 0; });
 }
 
-std::array<float, 3> narrowed(double first, double second, double third) {
-    return {static_cast<float>(first), static_cast<float>(second), static_cast<float>(third)};
+Triangle triangle_of(const std::array<double, 3>& sides, const std::array<double, 3>& angles) {
+    Triangle triangle{};
+    std::ranges::transform(sides, triangle.sides.begin(), platform::stored);
+    std::ranges::transform(angles, triangle.angles.begin(), platform::stored);
+    return triangle;
 }
 
 /// By how much the other two sides together are longer than this one.
@@ -65,8 +70,8 @@ std::optional<Triangle> solve_angle_side_angle(double angle1, double side3, doub
     if (!all_positive({angle1, side3, angle2}) || !leave_third_angle(angle1, angle2))
         return std::nullopt;
     const double scale = side3 / sine(angle1 + angle2);
-    return Triangle{narrowed(scale * sine(angle1), scale * sine(angle2), side3),
-                    narrowed(angle1, angle2, straight_angle - angle1 - angle2)};
+    return triangle_of({scale * sine(angle1), scale * sine(angle2), side3},
+                       {angle1, angle2, straight_angle - angle1 - angle2});
 }
 
 std::optional<Triangle> solve_side_angle_side(double side3, double angle1, double side2) {
@@ -74,16 +79,16 @@ std::optional<Triangle> solve_side_angle_side(double side3, double angle1, doubl
     const double height = side2 * sine(angle1);
     const double run = side3 - side2 * cosine(angle1);
     const double angle3 = angle_of(side3 * sine(angle1), side2 - side3 * cosine(angle1));
-    return Triangle{narrowed(std::hypot(height, run), side2, side3),
-                    narrowed(angle1, angle_of(height, run), angle3)};
+    return triangle_of({std::hypot(height, run), side2, side3},
+                       {angle1, angle_of(height, run), angle3});
 }
 
 std::optional<Triangle> solve_angle_angle_side(double angle3, double angle2, double side3) {
     if (!all_positive({angle3, angle2, side3}) || !leave_third_angle(angle2, angle3))
         return std::nullopt;
     const double scale = side3 / sine(angle3);
-    return Triangle{narrowed(scale * sine(angle2 + angle3), scale * sine(angle2), side3),
-                    narrowed(straight_angle - angle2 - angle3, angle2, angle3)};
+    return triangle_of({scale * sine(angle2 + angle3), scale * sine(angle2), side3},
+                       {straight_angle - angle2 - angle3, angle2, angle3});
 }
 
 std::optional<Triangle> solve_side_side_angle(double side1, double side2, double angle1) {
@@ -92,8 +97,8 @@ std::optional<Triangle> solve_side_side_angle(double side1, double side2, double
     const bool flat = side1 == side2 && angle1 >= right_angle;
     if (sine2 > 1 || flat) return std::nullopt;
     const double angle2 = arcsin(sine2) / radians_per_degree;
-    return Triangle{narrowed(side1, side2, sine(angle1 + angle2) * side1 / sine(angle1)),
-                    narrowed(angle1, angle2, straight_angle - angle1 - angle2)};
+    return triangle_of({side1, side2, sine(angle1 + angle2) * side1 / sine(angle1)},
+                       {angle1, angle2, straight_angle - angle1 - angle2});
 }
 
 std::optional<Triangle> solve_side_side_side(double side1, double side2, double side3) {
@@ -107,8 +112,7 @@ std::optional<Triangle> solve_side_side_side(double side1, double side2, double 
     const double inner_diameter =
         std::sqrt(surplus1 * surplus2 * surplus3 / (side1 + side2 + side3));
     const auto angle = [=](double surplus) { return 2 * angle_of(inner_diameter, surplus); };
-    return Triangle{narrowed(side1, side2, side3),
-                    narrowed(angle(surplus1), angle(surplus2), angle(surplus3))};
+    return triangle_of({side1, side2, side3}, {angle(surplus1), angle(surplus2), angle(surplus3)});
 }
 
 }  // namespace mathcalc
