@@ -33,10 +33,10 @@ void demonstrate_cable_selection(kit::ScreenMode mode) {
     show_selection_title(mode, metric);
 
     show_layout(mode, CableLayout::Single);
-    const auto layout = static_cast<CableLayout>(draw_nonzero(7));
+    const auto layout = static_cast<CableLayout>(random_nonzero(7));
     show_layout(mode, layout);
 
-    const float current_a = draw_whole(100, 1);
+    const float current_a = random_whole(100, 1);
     prepare_current_place();
     print_at(current_place, format_picture("Current carried ###", current_a));
 

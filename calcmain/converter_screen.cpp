@@ -57,20 +57,20 @@ void show_unit_list(const kit::ColorConfigFile& settings, const UnitList& list, 
     wait_seconds(2);
 }
 
-Unit draw_unit() {
-    return static_cast<Unit>(draw_whole(unit_count, 1));
+Unit random_unit() {
+    return static_cast<Unit>(random_whole(unit_count, 1));
 }
 
 /// The next unit in the list stands in for the one that is taken; for the last, the one before.
-Unit draw_unit_other_than(Unit taken) {
-    const Unit drawn = draw_unit();
+Unit random_unit_other_than(Unit taken) {
+    const Unit drawn = random_unit();
     if (drawn != taken) return drawn;
     return taken == Unit::Watts ? Unit::Dbuv : static_cast<Unit>(static_cast<int>(taken) + 1);
 }
 
-float draw_level(Unit unit) {
-    if (unit == Unit::Dbm) return draw_whole(100, -50);
-    return is_linear(unit) ? draw_nonzero(100) : draw_whole(100);
+float random_level(Unit unit) {
+    if (unit == Unit::Dbm) return random_whole(100, -50);
+    return is_linear(unit) ? random_nonzero(100) : random_whole(100);
 }
 
 void print_power(float watts) {
@@ -93,10 +93,10 @@ void demonstrate_converter(const kit::ColorConfigFile& settings) {
     kit::show_framed_title(settings.mode, {50, 5, 590, 60}, {{3, 12, title}});
 
     show_unit_list(settings, from_list, Unit::Dbm);
-    const Unit from = draw_unit();
+    const Unit from = random_unit();
     show_unit_list(settings, from_list, from);
     show_unit_list(settings, to_list, from);
-    const Unit to = draw_unit_other_than(from);
+    const Unit to = random_unit_other_than(from);
     show_unit_list(settings, to_list, to);
 
     print_blanks(18, 2, 60);
@@ -108,13 +108,13 @@ void demonstrate_converter(const kit::ColorConfigFile& settings) {
 }
 
 float fs_demo_value(Unit unit) {
-    const float level = draw_level(unit);
+    const float level = random_level(unit);
     show_entry({20, 5, item_of(unit).prompt, 28}, level);
     return level;
 }
 
 float fs_demo_frequency() {
-    const float frequency_mhz = draw_whole(1000, 1);
+    const float frequency_mhz = random_whole(1000, 1);
     print_at(21, 5, "Frequency in Mhz");
     print_line(plain_number(frequency_mhz));
     wait_seconds(1);

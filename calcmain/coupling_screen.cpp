@@ -56,13 +56,15 @@ float show_dipole_figures(kit::ScreenMode mode, float length_m, float frequency_
     beep();
     kit::print_labels({{19, 10, "Wait doing a complex"}, {20, 10, "Numerical integration"}});
     const DipoleFigures dipole = dipole_impedance_gain(length_m, frequency_mhz);
+    // The coupling takes the figure once for the two like dipoles, so each has half of it.
+    const float gain_of_each_db = dipole.gain_db / 2;
     kit::print_bright(mode,
                       {{12, 50, "Radiation"},
                        {13, 50, "Resistance" + plain_number(dipole.radiation_resistance_ohms)},
                        {14, 50, "Input Real"},
                        {15, 50, "Impedance" + plain_number(dipole.input_resistance_ohms)},
                        {16, 50, "Gain over"},
-                       {17, 50, "Dipole(dB)" + plain_number(dipole.gain_db / 2)}});
+                       {17, 50, "Dipole(dB)" + plain_number(gain_of_each_db)}});
     return dipole.gain_db;
 }
 
@@ -88,11 +90,11 @@ void show_near_field_menu(int item) {
     reset_view_port();
 }
 
-CouplingInputs draw_coupling_inputs() {
-    const float separation_m = draw_whole(15, 1);
-    const float offset_m = draw_whole(25, 1);
-    const float frequency_mhz = draw_whole(1000, 50);
-    const float erp_watts = draw_whole(100, 1);
+CouplingInputs random_coupling_inputs() {
+    const float separation_m = random_whole(15, 1);
+    const float offset_m = random_whole(25, 1);
+    const float frequency_mhz = random_whole(1000, 50);
+    const float erp_watts = random_whole(100, 1);
     return {separation_m, offset_m, frequency_mhz, erp_watts};
 }
 

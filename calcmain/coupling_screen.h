@@ -18,7 +18,7 @@ struct CouplingInputs {
     float erp_watts;
 };
 
-CouplingInputs draw_coupling_inputs();
+CouplingInputs random_coupling_inputs();
 
 enum class DipoleKind { HalfWave, AnyLength };
 

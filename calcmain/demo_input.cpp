@@ -13,12 +13,12 @@ namespace calcmain {
 
 using namespace platform;
 
-int draw_whole(int span, double lowest) {
+int random_whole(int span, double lowest) {
     return static_cast<int>(std::floor(span * next_random() + lowest));
 }
 
-int draw_nonzero(int span, double lowest) {
-    const int drawn = draw_whole(span, lowest);
+int random_nonzero(int span, double lowest) {
+    const int drawn = random_whole(span, lowest);
     return drawn == 0 ? 1 : drawn;
 }
 

@@ -12,10 +12,10 @@
 namespace calcmain {
 
 /// The whole part of a number drawn from `lowest` up to, but not including, `lowest + span`.
-int draw_whole(int span, double lowest = 0);
+int random_whole(int span, double lowest = 0);
 
 /// The same where 0 has no logarithm or names no choice: it counts as 1.
-int draw_nonzero(int span, double lowest = 0);
+int random_nonzero(int span, double lowest = 0);
 
 /// The group that the tour gives a traffic: a tenth more circuits than erlangs, and one more.
 int ample_circuits(float traffic_erlangs);

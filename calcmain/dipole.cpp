@@ -13,6 +13,13 @@ namespace {
 constexpr Extended wavelength_at_1_mhz = 300;
 constexpr Extended half_wave_ohms = 73;
 
+// Each calculation keeps the pi that its figures have always had. The mutual impedance is shown to
+// eight decimals, so a better pi would change it; near a null of the feed current the input
+// resistance hangs on the last bits of the wave number, which therefore takes the exact one.
+constexpr Extended mutual_impedance_pi = 3.14159F;
+constexpr Extended pattern_pi = 3.14159265;
+constexpr Extended exact_pi = std::numbers::pi_v<Extended>;
+
 Extended squared(Extended value) {
     return value * value;
 }
@@ -60,10 +67,10 @@ float half_wavelength_m(float frequency_mhz) {
 
 MutualImpedance dipole_mutual_impedance(float separation_m, float offset_m, float frequency_mhz,
                                         float length_m) {
-    constexpr Extended pi = 3.14159F;
     constexpr Extended impedance_factor = 15;  // that of free space over 8 pi
     const float separation = std::max(separation_m, 0.0001F);
-    const Extended wave_number = stored(2 * pi * frequency_mhz / wavelength_at_1_mhz);
+    const Extended wave_number =
+        stored(2 * mutual_impedance_pi * frequency_mhz / wavelength_at_1_mhz);
 
     const Extended offset = offset_m;
     const PathIntegrals level = path_integrals(wave_number, separation, offset);
@@ -86,11 +93,10 @@ MutualImpedance dipole_mutual_impedance(float separation_m, float offset_m, floa
 }
 
 float radiation_integrand(float x, float half_length_radians) {
-    constexpr Extended pi = 3.14159265;
     const Extended direction = x;
     const Extended half_length = half_length_radians;
     const Extended own_pattern = std::cos(half_length * direction) - std::cos(half_length);
-    const Extended half_wave_pattern = std::cos(pi * direction / 2);
+    const Extended half_wave_pattern = std::cos(pattern_pi * direction / 2);
     return stored(30 * (squared(own_pattern) / (1 + direction) +
                         squared(half_wave_pattern) / (1 - direction)));
 }
@@ -115,8 +121,7 @@ DipoleFigures dipole_impedance_gain(float length_m, float frequency_mhz) {
         const Extended wavelengths = Extended{frequency_mhz} * length_m / wavelength_at_1_mhz;
         return with_gain(stored(790 * squared(wavelengths)), stored(197 * squared(wavelengths)));
     }
-    const Extended wave_number =
-        stored(2 * std::numbers::pi_v<Extended> * frequency_mhz / wavelength_at_1_mhz);
+    const Extended wave_number = stored(2 * exact_pi * frequency_mhz / wavelength_at_1_mhz);
     const float radiation_ohms = simpson_radiation_resistance(stored(length_m * wave_number / 2));
     const Extended feed_current =
         std::cos(wave_number * feed_point_offset_m(length_m, frequency_mhz));

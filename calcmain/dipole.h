@@ -30,6 +30,8 @@ struct DipoleFigures {
 };
 
 /// Below 0.2 wavelengths the short-dipole formulas take the place of the integration.
+/// The figures hold for short dipoles and near a half wave, and not at all from one wavelength up:
+/// at 1.5 wavelengths the input resistance comes out as 4.7E16 ohms, where the truth is about 105.
 DipoleFigures dipole_impedance_gain(float length_m, float frequency_mhz);
 
 /// The field strength in dBuV/m at a dipole that is coupled by that many decibels to a transmitter.

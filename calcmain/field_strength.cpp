@@ -7,19 +7,26 @@
 namespace calcmain {
 namespace {
 
-using ConversionMatrix = std::array<std::array<int, 7>, 7>;
-
-/// The formula that converts the unit of the row into the unit of the column.
 // clang-format off
+enum Formula {
+    Unchanged,
+    DbmToUv, DbmToField, DbmToDbuv, DbmToWatts,
+    UvToDbm, UvToField, UvToDbuv, UvToWatts,
+    FieldToDbm, FieldToUv, FieldToDbuv, FieldToWatts,
+    DbuvToDbm, DbuvToUv, DbuvToField, DbuvToWatts,
+    WattsToDbm, WattsToUv, WattsToField, WattsToDbuv,
+};
+
+using ConversionMatrix = std::array<std::array<Formula, 6>, 6>;
+
+/// The formula that converts the unit of the row into the unit of the column, in the order of Unit.
 constexpr ConversionMatrix formulas{{
-    //  dBm  uV  dBuV/m  uV/m  dBuV  watts
-    {},
-    {0,   0,  1,      2,    2,    3,    13},  // dBm
-    {0,   4,  0,      6,    6,    5,    14},  // uV
-    {0,   8,  9,      0,   21,    7,    15},  // dBuV/m
-    {0,   8,  9,     22,    0,    7,    15},  // uV/m
-    {0,  11, 10,     12,   12,    0,    16},  // dBuV
-    {0,  17, 18,     19,   19,   20,     0},  // watts
+    {Unchanged,    DbmToUv,      DbmToField,   DbmToField,   DbmToDbuv,    DbmToWatts},
+    {UvToDbm,      Unchanged,    UvToField,    UvToField,    UvToDbuv,     UvToWatts},
+    {FieldToDbm,   FieldToUv,    Unchanged,    Unchanged,    FieldToDbuv,  FieldToWatts},
+    {FieldToDbm,   FieldToUv,    Unchanged,    Unchanged,    FieldToDbuv,  FieldToWatts},
+    {DbuvToDbm,    DbuvToUv,     DbuvToField,  DbuvToField,  Unchanged,    DbuvToWatts},
+    {WattsToDbm,   WattsToUv,    WattsToField, WattsToField, WattsToDbuv,  Unchanged},
 }};
 // clang-format on
 
@@ -61,40 +68,35 @@ Extended watts_from_dbm(Extended dbm) {
 }
 
 /// Field strengths come and go in dBuV/m.
-Extended apply_formula(int formula, Extended level, Extended mhz, Extended ohms) {
+Extended apply_formula(Formula formula, Extended level, Extended mhz, Extended ohms) {
     const Extended mismatch = ohms / standard_termination_ohms;
     const Extended field_per_microvolt = mhz / microvolts_per_field / std::sqrt(mismatch);
     switch (formula) {
-        // from dBm
-        case 1: return amplitude_ratio(level) * std::sqrt(1e9L * ohms);
-        case 2: return field_from_dbm(level, mhz);
-        case 3: return dbuv_from_dbm(level, mismatch);
-        case 13: return watts_from_dbm(level);
-        // from uV
-        case 4: return dbm_from_microvolts(level);
-        case 5: return amplitude_db(level);
-        case 6: return amplitude_db(level * field_per_microvolt);
-        case 14: return watts_from_dbm(dbm_from_microvolts(level));
-        // from a field strength
-        case 7: return level - amplitude_db(field_per_microvolt);
-        case 8: return dbm_from_field(level, mhz);
-        case 9: return amplitude_ratio(level) / field_per_microvolt;
-        case 15: return watts_from_dbm(dbm_from_field(level, mhz));
-        // from dBuV
-        case 10: return amplitude_ratio(level);
-        case 11: return dbm_from_microvolts(amplitude_ratio(level));
-        case 12: return level + amplitude_db(field_per_microvolt);
-        case 16: return watts_from_dbm(dbm_from_microvolts(amplitude_ratio(level)));
-        // from watts
-        case 17: return dbm_from_watts(level);
-        case 18:
+        case DbmToUv: return amplitude_ratio(level) * std::sqrt(1e9L * ohms);
+        case DbmToField: return field_from_dbm(level, mhz);
+        case DbmToDbuv: return dbuv_from_dbm(level, mismatch);
+        case DbmToWatts: return watts_from_dbm(level);
+        case UvToDbm: return dbm_from_microvolts(level);
+        case UvToDbuv: return amplitude_db(level);
+        case UvToField: return amplitude_db(level * field_per_microvolt);
+        case UvToWatts: return watts_from_dbm(dbm_from_microvolts(level));
+        case FieldToDbuv: return level - amplitude_db(field_per_microvolt);
+        case FieldToDbm: return dbm_from_field(level, mhz);
+        case FieldToUv: return amplitude_ratio(level) / field_per_microvolt;
+        case FieldToWatts: return watts_from_dbm(dbm_from_field(level, mhz));
+        case DbuvToUv: return amplitude_ratio(level);
+        case DbuvToDbm: return dbm_from_microvolts(amplitude_ratio(level));
+        case DbuvToField: return level + amplitude_db(field_per_microvolt);
+        case DbuvToWatts: return watts_from_dbm(dbm_from_microvolts(amplitude_ratio(level)));
+        case WattsToDbm: return dbm_from_watts(level);
+        case WattsToUv:
             return microvolts_at_0_dbm * std::sqrt(mismatch) *
                    amplitude_ratio(dbm_from_watts(level));
-        case 19: return field_from_dbm(dbm_from_watts(level), mhz);
-        case 20: return dbuv_from_dbm(dbm_from_watts(level), mismatch);
-        // 21 and 22 stay with the field strength, and 0 with the unit
-        default: return level;
+        case WattsToField: return field_from_dbm(dbm_from_watts(level), mhz);
+        case WattsToDbuv: return dbuv_from_dbm(dbm_from_watts(level), mismatch);
+        case Unchanged: break;
     }
+    return level;
 }
 
 }  // namespace
@@ -108,7 +110,7 @@ bool needs_frequency(Unit from, Unit to) {
 }
 
 float convert_level(Unit from, Unit to, float level, float frequency_mhz, float termination_ohms) {
-    const int formula = formulas[static_cast<int>(from)][static_cast<int>(to)];
+    const Formula formula = formulas[static_cast<int>(from) - 1][static_cast<int>(to) - 1];
     const float input = from == Unit::MicrovoltsPerMetre ? stored(amplitude_db(level)) : level;
     const float result = stored(apply_formula(formula, input, frequency_mhz, termination_ohms));
     return to == Unit::MicrovoltsPerMetre ? stored(amplitude_ratio(result)) : result;

@@ -1,6 +1,6 @@
 #include "calcmain/offered_traffic.h"
 
-#include "calcmain/extended.h"
+#include "traffic/overflow.h"
 
 namespace calcmain {
 namespace {
@@ -58,6 +58,16 @@ OfferedTraffic offered_traffic_search(float carried_erlangs, int circuits,
         if (error < tolerance_erlangs || step == 0) return {offered, error};
         offered += step;
     }
+}
+
+Extended effective_grade_of_service(float offered_erlangs, float carried_erlangs) {
+    return (Extended{offered_erlangs} - carried_erlangs) / offered_erlangs;
+}
+
+std::optional<Extended> retry_percent(float carried_erlangs, int circuits) {
+    const auto delayed = traffic::erlang_c_overflow_moments(carried_erlangs, circuits);
+    if (!delayed) return std::nullopt;
+    return 100.0L * delayed->mean / (Extended{carried_erlangs} - delayed->mean);
 }
 
 }  // namespace calcmain

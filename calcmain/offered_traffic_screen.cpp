@@ -9,7 +9,6 @@
 #include "platform/console.h"
 #include "platform/picture.h"
 #include "platform/random.h"
-#include "traffic/overflow.h"
 
 namespace calcmain {
 namespace {
@@ -25,13 +24,10 @@ void show_method(const kit::ColorConfigFile& settings, TrafficMethod method) {
 
 /// Calls that wait are not lost, so all that is offered is carried.
 void print_erlang_c_result(kit::ScreenMode mode, float carried_erlangs, int circuits) {
-    const auto delayed = traffic::erlang_c_overflow_moments(carried_erlangs, circuits);
-    if (!delayed) return;
-    const Extended retry_percent =
-        100.0L * delayed->mean / (Extended{carried_erlangs} - delayed->mean);
-    kit::print_bright(mode,
-                      {{19, 15, format_picture("Offered traffic =#####.##", carried_erlangs)},
-                       {21, 15, format_picture("%Retry traffic   =#####.##", retry_percent)}});
+    const std::optional<Extended> retries = retry_percent(carried_erlangs, circuits);
+    if (!retries) return;
+    kit::print_bright(mode, {{19, 15, format_picture("Offered traffic =#####.##", carried_erlangs)},
+                             {21, 15, format_picture("%Retry traffic   =#####.##", *retries)}});
 }
 
 void print_progress(int pass, float next_erlangs) {
@@ -40,11 +36,10 @@ void print_progress(int pass, float next_erlangs) {
 }
 
 void print_erlang_b_result(kit::ScreenMode mode, float carried_erlangs, int circuits) {
-    const Extended offered =
-        offered_traffic_search(carried_erlangs, circuits, print_progress).erlangs;
+    const float offered = offered_traffic_search(carried_erlangs, circuits, print_progress).erlangs;
     print_blanks(18, 50, 26);
     print_blanks(19, 50, 28);
-    const Extended grade = (offered - carried_erlangs) / offered;
+    const Extended grade = effective_grade_of_service(offered, carried_erlangs);
     kit::print_bright(mode, {{19, 15, format_picture("Offered Traffic = #####.##", offered)},
                              {21, 15, format_picture("Effective  GOS  = #.######", grade)}});
 }
@@ -61,7 +56,7 @@ void demonstrate_offered_traffic(const kit::ColorConfigFile& settings) {
     show_entry({10, 15, "Carried Traffic     ", 32}, carried_erlangs);
 
     show_method(settings, TrafficMethod::ErlangB);
-    const auto method = static_cast<TrafficMethod>(draw_nonzero(2, 0.9999));
+    const auto method = static_cast<TrafficMethod>(random_nonzero(2, 0.9999));
     show_method(settings, method);
 
     const int circuits = ample_circuits(carried_erlangs);

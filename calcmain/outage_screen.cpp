@@ -44,7 +44,7 @@ constexpr FactorTable terrain_table{
 
 /// Shows the table beside the factor drawn from it, and takes the table away again.
 float demonstrate_factor(const kit::ColorConfigFile& settings, const FactorTable& table) {
-    const float drawn = table.factors[draw_whole(static_cast<int>(table.factors.size()))].value;
+    const float drawn = table.factors[random_whole(static_cast<int>(table.factors.size()))].value;
     draw_optional_outline(settings, table.outline);
     int table_row = 15;
     print_at(table_row, 45, table.heading);
@@ -65,12 +65,12 @@ float demonstrate_diversity(const kit::ColorConfigFile& settings, const LinkPath
     constexpr Rect outline{460, 120, 610, 180};
     constexpr int non_diversity = 2;
     show_choice(settings, items, outline, non_diversity);
-    const int choice = draw_whole(2, 1);
+    const int choice = random_whole(2, 1);
     show_choice(settings, items, outline, choice);
     wait_seconds(1);
     if (choice == non_diversity) return 1;
 
-    const float spacing = draw_whole(20, 1);
+    const float spacing = random_whole(20, 1);
     print_at(16, 10, "(vertical)");
     show_entry({15, 5, "Spacing between antennas   ", 32}, spacing);
     return diversity_improvement(path, spacing);
@@ -83,7 +83,7 @@ void demonstrate_outage(const kit::ColorConfigFile& settings, const LinkPath& pa
     kit::show_framed_title(settings.mode, kit::standard_title_frame,
                            {{4, 15, "     CALCULATE OUTAGE PROPABILITY FOR LINK        "}});
 
-    const float gain_db = draw_whole(90, 116);
+    const float gain_db = random_whole(90, 116);
     show_entry({12, 4, " Range Gain of the system:", 35}, gain_db);
     const float climate = demonstrate_factor(settings, climate_table);
     const float terrain = demonstrate_factor(settings, terrain_table);

@@ -13,14 +13,14 @@ namespace {
 using namespace platform;
 
 float demonstrate_height(int row, std::string_view prompt) {
-    const float height_m = draw_whole(50);
+    const float height_m = random_whole(50);
     show_entry_and_wait({row, 10, prompt, 35}, height_m);
     return height_m;
 }
 
 float demonstrate_frequency() {
     while (true) {
-        const float frequency_mhz = draw_whole(1000);
+        const float frequency_mhz = random_whole(1000);
         show_entry_and_wait({17, 10, "Frequency in MHz........... :", 10, 39}, frequency_mhz);
         if (check_link_frequency(frequency_mhz)) return frequency_mhz;
     }
@@ -34,7 +34,7 @@ LinkPath demonstrate_path_loss(kit::ScreenMode mode) {
                            {{4, 15, "     CALCULATE FAR-FIELD FREE-SPACE PATH LOSS     "},
                             {5, 15, "   (MORE THAN 300 WAVELENGTHS FROM THE ANTENNA)   "}});
 
-    const float distance_km = draw_nonzero(70);
+    const float distance_km = random_nonzero(70);
     show_entry_and_wait({12, 10, "Path distance in kilometers :", 35}, distance_km);
     const float first_height_m = demonstrate_height(14, "Antenna 1 height in metres :");
     const float second_height_m = demonstrate_height(15, "Antenna 2 height in metres :");

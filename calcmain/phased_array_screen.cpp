@@ -125,7 +125,7 @@ void demonstrate_phased_array(kit::ScreenMode mode) {
     constexpr float least_wavelengths = 0.0001F;
     const float separation = std::max(static_cast<float>(5 * next_random()), least_wavelengths);
     const float delay = std::max(static_cast<float>(next_random()), least_wavelengths);
-    const float antennas = draw_whole(5, 2);
+    const float antennas = random_whole(5, 2);
     phased_array_pattern(separation, delay, antennas, mode);
     kit::use_normal_colours();
     wait_seconds(6);

@@ -43,7 +43,7 @@ int demonstrate_menu(kit::ScreenMode mode) {
     const kit::Menu menu{.items = menu_items};
     kit::draw_menu(mode, menu, Return);
     kit::use_normal_colours();
-    const int choice = draw_nonzero(3, 0.999);
+    const int choice = random_nonzero(3, 0.999);
     wait_seconds(4);
     kit::move_menu_mark(mode, menu, Return, choice);
     wait_seconds(4);
@@ -75,18 +75,18 @@ void show_holding_time(float holding_time_s) {
 void demonstrate_queueing(kit::ScreenMode mode) {
     const int choice = demonstrate_menu(mode);
     if (choice == QueueLength) {
-        const float erlangs = draw_whole(100, 1);
-        const float holding_time_s = draw_whole(30, 2);
+        const float erlangs = random_whole(100, 1);
+        const float holding_time_s = random_whole(30, 2);
         show_queue_length(mode, erlangs, ample_circuits(erlangs), holding_time_s);
     } else if (choice == Circuits) {
-        const float erlangs = draw_whole(100, 1);
-        const float queue_time_s = draw_whole(10, 1);
-        const float holding_time_s = draw_whole(50, 10);
+        const float erlangs = random_whole(100, 1);
+        const float queue_time_s = random_whole(10, 1);
+        const float holding_time_s = random_whole(50, 10);
         show_queued_circuits(mode, erlangs, queue_time_s, holding_time_s);
     } else if (choice == Traffic) {
-        const int circuits = draw_whole(60, 3);
-        const float queue_time_s = draw_whole(10, 2);
-        const float holding_time_s = draw_whole(30, 10);
+        const int circuits = random_whole(60, 3);
+        const float queue_time_s = random_whole(10, 2);
+        const float holding_time_s = random_whole(30, 10);
         show_queued_traffic(mode, circuits, queue_time_s, holding_time_s);
     }
 }

@@ -63,7 +63,7 @@ void tour_to_restart_point(const kit::ColorConfigFile& settings) {
     wait_seconds(8);
     show_near_field_menu(half_wave_received_power);
     wait_seconds(4);
-    show_coupling(mode, draw_coupling_inputs(), DipoleKind::HalfWave);
+    show_coupling(mode, random_coupling_inputs(), DipoleKind::HalfWave);
     clear_screen();
 
     show_mobile_rf_menu(phased_arrays);
