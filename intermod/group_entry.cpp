@@ -14,18 +14,12 @@
 #include "platform/printer.h"
 #include "platform/program.h"
 #include "platform/sound.h"
+#include "windows/attributes.h"
 
 namespace intermod {
 namespace {
 
 using namespace platform;
-
-constexpr windows::Attribute white_on_blue = 0x1F;
-constexpr windows::Attribute yellow_on_blue = 0x1E;
-constexpr windows::Attribute grey_on_blue = 0x17;
-constexpr windows::Attribute black_on_blue = 0x10;
-constexpr windows::Attribute blue_on_grey = 0x71;
-constexpr windows::Attribute grey_on_black = 0x07;
 
 enum GroupField { FirstFrequency, FrequencySpacing, ChannelCount, TxRxSpacing, AssociatedRx };
 
@@ -53,11 +47,11 @@ constexpr BarMenu group_menu{.items = menu_items,
                              .row = 20,
                              .help_row = 25,
                              .start = InputMore,
-                             .hi_attr = blue_on_grey,
-                             .item_attr = white_on_blue,
-                             .hot_attr = yellow_on_blue,
-                             .off_attr = black_on_blue,
-                             .help_attr = grey_on_black};
+                             .hi_attr = windows::blue_on_white,
+                             .item_attr = windows::bright_white_on_blue,
+                             .hot_attr = windows::yellow_on_blue,
+                             .off_attr = windows::black_on_blue,
+                             .help_attr = windows::white_on_black};
 
 void complain(std::string_view text) {
     clear_screen();
@@ -118,9 +112,9 @@ GroupEntry::GroupEntry() {
                             .width = form_row.width,
                             .type = FieldType::AnyCharacter,
                             .mode = FieldMode::ReplaceRestBehind,
-                            .label_attr = white_on_blue,
-                            .display_attr = grey_on_blue,
-                            .edit_attr = blue_on_grey},
+                            .label_attr = windows::bright_white_on_blue,
+                            .display_attr = windows::white_on_blue,
+                            .edit_attr = windows::blue_on_white},
                            form_row.label});
 }
 

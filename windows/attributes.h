@@ -7,6 +7,14 @@ namespace windows {
 /// The colours of a text cell: foreground in bits 0 to 3, background in 4 to 6, blinking in bit 7.
 using Attribute = std::uint8_t;
 
+// Named as in platform::Colour, whose White is the plain, greyish one.
+inline constexpr Attribute white_on_black = 0x07;
+inline constexpr Attribute black_on_blue = 0x10;
+inline constexpr Attribute white_on_blue = 0x17;
+inline constexpr Attribute yellow_on_blue = 0x1E;
+inline constexpr Attribute bright_white_on_blue = 0x1F;
+inline constexpr Attribute blue_on_white = 0x71;
+
 struct TextColours {
     int foreground;  ///< 16 to 31 blink
     int background;

@@ -24,10 +24,10 @@ constexpr windows::WindowRecord picker_window{
     .title_position = windows::TitlePosition::TopCentre,
     .close_box = false,
     .shadow_style = windows::ShadowStyle::LowerRight,
-    .shadow_attribute = 0x07,    // white on black
-    .interior_attribute = 0x17,  // white on blue
-    .frame_attribute = 0x1F,     // bright white on blue
-    .title_attribute = 0x1E,     // yellow on blue
+    .shadow_attribute = windows::white_on_black,
+    .interior_attribute = windows::white_on_blue,
+    .frame_attribute = windows::bright_white_on_blue,
+    .title_attribute = windows::yellow_on_blue,
 };
 
 std::string ask_pattern() {
@@ -40,12 +40,11 @@ std::optional<RealFile> pick_traffic_file(std::string_view pattern) {
     constexpr bool with_scroll_bar = true;
     constexpr int ordinary_files = 0;
     constexpr std::string_view vertical_line = "\xB3";
-    constexpr windows::Attribute blue_on_white = 0x71;
 
     set_screen_mode(text_mode, 0, 0);
     const windows::PickedFile picked =
         windows::pick_file(picker_window, "Files", with_scroll_bar, pattern, ordinary_files,
-                           windows::entry_field::all, vertical_line, blue_on_white);
+                           windows::entry_field::all, vertical_line, windows::blue_on_white);
     set_screen_mode(graphics_mode);
     if (picked.name.empty()) return std::nullopt;
     return picked.file;
