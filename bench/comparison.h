@@ -18,6 +18,8 @@ struct Comparison {
     std::function<void()> baseline;
     Goal goal;
     double ratio;
+    /// Printed behind the ratio, once the work has run.
+    std::function<std::string()> remark{};
 };
 
 /// Gives true, to initialise a constant at namespace scope.

@@ -56,9 +56,10 @@ private:
         const bool at_most = comparison.goal == Goal::AtMostTimesAsLong;
         const double ratio = at_most ? share_of_baseline : 1 / share_of_baseline;
         const bool met = at_most ? ratio <= comparison.ratio : ratio >= comparison.ratio;
-        std::printf("%-28s %8.1f times as %s   target: at %s %g   %s\n", comparison.name.c_str(),
-                    ratio, at_most ? "long" : "fast", at_most ? "most" : "least", comparison.ratio,
-                    met ? "met" : "MISSED");
+        std::printf("%-30s %8.1f times as %s   target: at %s %-3g   %-6s   %s\n",
+                    comparison.name.c_str(), ratio, at_most ? "long" : "fast",
+                    at_most ? "most" : "least", comparison.ratio, met ? "met" : "MISSED",
+                    comparison.remark ? comparison.remark().c_str() : "");
     }
 
     std::map<std::string, double> times_;
