@@ -26,7 +26,8 @@ struct DualModePlan {
 
 /// Converts the station's channels one by one, each into `channels_per_conversion` of the second
 /// mode that cost `relative_cost` (0 or more) apiece, and loads each split until its blocking is
-/// within 2 % of the grade.
+/// within 2 % of the grade. It begins just above an estimate of what the second mode needs, so a
+/// cheaper split below that is not seen.
 ///
 /// The search ends at the second split that is worse than the best in both traffic and cost, or
 /// before the one that leaves the first mode no channel; if that is the first, there is no plan.

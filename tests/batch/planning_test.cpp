@@ -185,6 +185,7 @@ TEST_F(Planning, ExampleNetworkGivesTheForecastShownInTheReadme) {
     program.type(down + down + enter + "*.trf\r\r" + times(4, enter) + "\r6000\r\r");
     EXPECT_TRUE(program.screen().shows("TOTALS      86.30     154     129.45     224"));
     EXPECT_TRUE(program.screen().shows("Total number of base stations 17 "));
+    EXPECT_TRUE(program.screen().shows("Traffic File Alder Valley network, March busy hour"));
 
     program.type("\r\r6000\r" + up + enter);
     platform::InputFile file = platform::open_for_reading("example.trf");

@@ -129,6 +129,17 @@ TEST_F(TourScreens, DiversityDividesTheOutage) {
     EXPECT_TRUE(screen().shows(18, 5, "Percentage Probabilty of outage  8.33333"));
 }
 
+TEST_F(TourScreens, EachClimateAndTerrainHasItsFactor) {
+    const std::string climates[] = {" .5 ", " 1 ", " 2 ", " 4 "};
+    const std::string terrains[] = {" .25 ", " 1 ", " 4 "};
+    for (int index = 0; index < 4; ++index) {
+        arrange_draws({{}, outcome(index, 4), outcome(index % 3, 3)});
+        demonstrate_outage(settings, {100, 1000, 146});
+        EXPECT_TRUE(screen().shows(13, 29, climates[index]));
+        EXPECT_TRUE(screen().shows(14, 29, terrains[index % 3]));
+    }
+}
+
 TEST_F(TourScreens, OutageAboveTwentyPercentIsAWarning) {
     show_outage(mode, 20);
     EXPECT_TRUE(screen().shows(18, 37, "20.00000000 %"));
@@ -185,6 +196,13 @@ TEST_F(TourScreens, ErlangCGivesTheShareOfRetries) {
     show_offered_traffic(mode, TrafficMethod::ErlangC, 10, 12);
     EXPECT_TRUE(screen().shows(19, 15, "Offered traffic =   10.00"));
     EXPECT_TRUE(screen().shows(21, 15, "%Retry traffic   =   81.62"));
+}
+
+TEST_F(TourScreens, ErlangBGivesTheLostShareOfTheOfferedTraffic) {
+    // One circuit carries A / (1 + A), so 0.45 erlangs mean A = 0.82, of which 45 % are lost.
+    show_offered_traffic(mode, TrafficMethod::ErlangB, 0.45F, 1);
+    EXPECT_NEAR(std::stod(screen().text_at(19, 33, 8)), 0.82, 0.011);
+    EXPECT_NEAR(std::stod(screen().text_at(21, 33, 8)), 0.45, 0.003);
 }
 
 TEST_F(TourScreens, DrawnMethodOfZeroIsErlangC) {

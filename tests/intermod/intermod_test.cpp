@@ -182,6 +182,7 @@ TEST_F(Intermod, TotalsPassSixteenBits) {
     program.type("0" + enter + enter + enter + group("450", "1", "16", "10") + "p" + "3" + enter);
     EXPECT_TRUE(program.screen().shows("order   3 total number  53760"));
     EXPECT_TRUE(program.screen().shows("Total fundamental intermod products found 53760 "));
+    EXPECT_TRUE(program.screen().shows("products found ........... 3840 "));  // 16 * 15 * 16
 }
 
 TEST_F(Intermod, AStudyTakesAThousandChannelsAndProductsThatOverflow) {
@@ -191,22 +192,35 @@ TEST_F(Intermod, AStudyTakesAThousandChannelsAndProductsThatOverflow) {
     EXPECT_TRUE(program.screen().shows("rerun (y/n) ...alternate ENTER to continue ? "));
 }
 
-/// Presses the break key once the program has looked for it very often, which only a search does.
+/// Presses the break key once the program has looked for it very often while the printout ended
+/// with the heading, which only the search under that heading does.
 class ImpatientHost : public ScriptedHost {
 public:
-    bool break_requested() const override { return keys_left() == 0 && ++checks_ > 50; }
+    explicit ImpatientHost(const std::string& heading) : ending_(heading + "\r\n") {}
+
+    bool break_requested() const override {
+        return read_file("printer.txt").ends_with(ending_) && ++checks_ > 10;
+    }
 
 private:
+    std::string ending_;
     mutable int checks_ = 0;
 };
 
 TEST_F(Intermod, TheBreakEndsAFruitlessSearchAndKeepsThePrintout) {
     // Every product is a whole number, and the receivers lie between those.
-    ImpatientHost host;
-    host.type(order(1) + f4 + enter + group("1", "1", "1000", ".5") + "p" + enter + "40" + enter +
-              enter);
-    EXPECT_EQ(platform::run_program_on(host, intermod::run).exit_code, 0);
-    EXPECT_EQ(printed_lines().back(), "Intermod of order  3 ");
+    const std::string fruitless = f4 + enter + group("1", "1", "1000", ".5") + "p" + enter;
+    const std::pair<std::string, std::string> cases[] = {
+        {order(2) + fruitless, "Product  1  Product  1      RX Freq   Intermod Freq"},
+        {order(1) + fruitless + "40" + enter + enter, "Intermod of order  3 "},
+    };
+    for (const auto& [keys, heading] : cases) {
+        write_file("printer.txt", "");
+        ImpatientHost host(heading);
+        host.type(keys);
+        EXPECT_EQ(platform::run_program_on(host, intermod::run).exit_code, 0);
+        EXPECT_EQ(printed_lines().back(), heading);
+    }
 }
 
 TEST_F(Intermod, EscAtAPrinterThatIsNotReadyLeadsBackToTheOptions) {

@@ -1,10 +1,14 @@
+#ifdef PLANNER_HAS_WINDOW
+
 #include "tests/process/window_run.h"
 
+#include <X11/Xlib.h>
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <fstream>
+#include <memory>
 #include <stdexcept>
 
 #include "tests/support/sandbox.h"
@@ -48,6 +52,19 @@ void WindowRun::resize(int new_width, int new_height) const {
              std::to_string(new_height)});
 }
 
+void WindowRun::close() const {
+    const std::unique_ptr<Display, decltype(&XCloseDisplay)> display(XOpenDisplay(display_.c_str()),
+                                                                     XCloseDisplay);
+    if (!display) throw std::runtime_error("cannot reach " + display_);
+    XEvent event{.xclient = {.type = ClientMessage, .format = 32}};
+    XClientMessageEvent& request = event.xclient;
+    int revert_to = 0;
+    XGetInputFocus(display.get(), &request.window, &revert_to);
+    request.message_type = XInternAtom(display.get(), "WM_PROTOCOLS", False);
+    request.data.l[0] = static_cast<long>(XInternAtom(display.get(), "WM_DELETE_WINDOW", False));
+    XSendEvent(display.get(), request.window, False, NoEventMask, &event);
+}
+
 std::uint32_t WindowRun::colour_at(int x, int y) const {
     // The server keeps its screen in this file, whose last bytes are the pixels.
     std::ifstream screen("Xvfb_screen0", std::ios::binary);
@@ -71,3 +88,5 @@ void WindowRun::xdotool(std::vector<std::string> arguments) const {
 }
 
 }  // namespace test_support
+
+#endif

@@ -21,6 +21,8 @@ public:
     /// Key names as xdotool knows them, such as "Return" and "ctrl+Left".
     void press(const std::vector<std::string>& keys) const;
     void resize(int width, int height) const;
+    /// Asks the window to close, as a window manager does for its close button.
+    void close() const;
 
     /// The colour, 0xRRGGBB, of a point of the server's screen.
     std::uint32_t colour_at(int x, int y) const;

@@ -33,10 +33,16 @@ TEST_F(Window, ShowsThePictureAtFourToThreeWhateverItsSize) {
 TEST_F(Window, DeliversEveryKindOfKeyAndEndsOnCtrlBreak) {
     WindowRun probe("probe");
     probe.press({"A", "b", "Return", "Escape", "Up", "F1", "F10", "Insert", "shift+Tab",
-                 "ctrl+Left", "ctrl+End", "ctrl+y", "ctrl+BackSpace"});
+                 "ctrl+Left", "ctrl+End", "ctrl+y", "BackSpace", "Delete", "ctrl+BackSpace"});
     EXPECT_TRUE(eventually([&] { return probe.process().errors().ends_with("127 "); }));
-    EXPECT_EQ(probe.process().errors(), "65 98 13 27 x72 x59 x68 x82 x15 x115 x117 25 127 ");
+    EXPECT_EQ(probe.process().errors(), "65 98 13 27 x72 x59 x68 x82 x15 x115 x117 25 8 x83 127 ");
     probe.press({"ctrl+Pause"});
+    EXPECT_EQ(probe.process().wait(), 0);
+}
+
+TEST_F(Window, ClosingItEndsTheProgram) {
+    WindowRun probe("probe");
+    probe.close();
     EXPECT_EQ(probe.process().wait(), 0);
 }
 

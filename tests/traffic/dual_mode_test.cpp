@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "tests/support/machine_test.h"
 #include "tests/traffic/reference.h"
 #include "traffic/dual_mode_blocking.h"
@@ -7,6 +9,24 @@
 namespace {
 
 using namespace traffic;
+
+/// The channels that two traffics need for calls of 120 s that wait 10 s, by the textbook sums.
+DualModeChannels channels_needed(double first_mode, double second_mode, double least) {
+    const auto lost = [=](int channels) {
+        return second_mode * reference::blocking(channels, second_mode);
+    };
+    const auto carried_by = [=](int channel) { return lost(channel - 1) - lost(channel); };
+    int own = 0;
+    while (carried_by(own + 1) >= least)
+        ++own;
+    const double queued = first_mode + lost(own);
+    if (carried_by(own) - least < least - carried_by(own + 1)) --own;
+
+    int shared = static_cast<int>(queued) + 1;
+    while (reference::mean_wait_s(shared, queued, 120) > 10)
+        ++shared;
+    return {shared, own};
+}
 
 using QueuedDualMode = test_support::MachineTest;
 
@@ -23,21 +43,23 @@ TEST_F(QueuedDualMode, StationIsDividedExactly) {
     const struct {
         int channels;
         float first_weight, second_weight, least;
-        int second_mode_channels;
-        float second_mode_erlangs;
-    } cases[] = {{20, 1, 1, 0.3f, 9, 7.333f},
-                 {20, 2, 1, 0.7f, 3, 5.312f},
-                 {30, 0.7f, 0.3f, 0.1f, 11, 6.563f}};
+    } cases[] = {{20, 1, 1, 0.3f}, {20, 2, 1, 0.7f}, {30, 0.7f, 0.3f, 0.1f}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.first_weight << " to " << c.second_weight);
         const auto station =
             dual_mode_base_station(c.channels, c.first_weight, c.second_weight, c.least, 10, 120)
                 .value();
-        EXPECT_EQ(station.channels.second_mode, c.second_mode_channels);
-        EXPECT_EQ(station.channels.first_mode, c.channels - c.second_mode_channels);
-        EXPECT_NEAR(station.second_mode_erlangs, c.second_mode_erlangs, 1e-3);
-        EXPECT_FLOAT_EQ(station.first_mode_erlangs / station.second_mode_erlangs,
-                        c.first_weight / c.second_weight);
+        const double per_weight = station.second_mode_erlangs / c.second_weight;
+        EXPECT_NEAR(station.first_mode_erlangs, per_weight * c.first_weight, 1e-5);
+        const auto needed_with = [&](double more) {
+            return channels_needed((per_weight + more) * c.first_weight,
+                                   (per_weight + more) * c.second_weight, c.least);
+        };
+        EXPECT_EQ(station.channels.first_mode, needed_with(0).first_mode);
+        EXPECT_EQ(station.channels.second_mode, needed_with(0).second_mode);
+        EXPECT_EQ(station.channels.first_mode + station.channels.second_mode, c.channels);
+        // The search comes down from above, so the station is full: one step more would not fit.
+        EXPECT_GT(needed_with(0.01).first_mode + needed_with(0.01).second_mode, c.channels);
     }
 }
 
@@ -51,6 +73,27 @@ TEST_F(QueuedDualMode, SaysWhenNoTrafficFillsTheStationExactly) {
     EXPECT_FALSE(dual_mode_base_station(1, 1, 1, 1e-20f, 10, 120));  // each mode wants a channel
     EXPECT_FALSE(dual_mode_base_station(20, 1e-9f, 1e-9f, 0.3f, 10, 120));  // the step is too fine
     EXPECT_FALSE(dual_mode_base_station(20, 0, 0, 0.3f, 10, 120));
+}
+
+struct ExactSplit {
+    double carried_erlangs;
+    double own_blocking;
+};
+
+/// A station of 30 channels, half of whose traffic is of a second mode that gets three channels
+/// for one, loaded until the first mode's group blocks as given.
+ExactSplit exact_split(int second_mode_channels, double blocking) {
+    const int first_mode_channels = 30 - second_mode_channels / 3;
+    const auto own_blocking = [=](double each) {
+        return reference::blocking(second_mode_channels, each);
+    };
+    const auto offered = [=](double each) { return each * (1 + own_blocking(each)); };
+    double each = 0;
+    for (int power = 5; power > -30; --power) {
+        const double more = each + std::ldexp(1, power);
+        if (reference::blocking(first_mode_channels, offered(more)) < blocking) each = more;
+    }
+    return {2 * each - blocking * offered(each), own_blocking(each)};
 }
 
 using BlockingDualMode = test_support::MachineTest;
@@ -77,19 +120,33 @@ TEST_F(BlockingDualMode, IterationHoldsTheFirstModeAtTheGrade) {
 }
 
 TEST_F(BlockingDualMode, IterationShowsItsTraffic) {
-    dual_mode_traffic_iteration(5, 12, 0.01f, 1);
-    EXPECT_TRUE(screen().shows(18, 6, "traffic this itteration 10.308"));
+    const auto found = dual_mode_traffic_iteration(5, 12, 0.01f, 1).value();
+    EXPECT_TRUE(screen().shows(18, 6, "traffic this itteration "));
+    EXPECT_NEAR(std::stod(screen().text_at(18, 29, 10)), found.second_mode_erlangs, 1e-5);
 }
 
 TEST_F(BlockingDualMode, PlanKeepsTheCheapestAndTheBusiestSplit) {
     const auto plan = dual_mode_circuits(30, 1.5f, 0.02f, 0.5f, 3).value();
-    EXPECT_NEAR(plan.lowest_cost_per_erlang, (25 + 1.5 * 15) / 29.434, 1e-4);
+    // A split is loaded to within 2 % of the grade.
+    const auto lightest = [](int channels) { return exact_split(channels, 0.02 * 0.98); };
+    const auto heaviest = [](int channels) { return exact_split(channels, 0.02 * 1.02); };
+    for (const auto& [channels, carried_erlangs, blocking] : {plan.cheapest, plan.busiest}) {
+        EXPECT_GE(carried_erlangs, lightest(channels).carried_erlangs);
+        EXPECT_LE(carried_erlangs, heaviest(channels).carried_erlangs);
+        EXPECT_GE(blocking, 0.02 * lightest(channels).own_blocking);
+        EXPECT_LE(blocking, 0.02 * heaviest(channels).own_blocking);
+    }
+
+    const auto cost = [](int channels) { return 30 - channels / 3.0 + 1.5 * channels; };
+    EXPECT_NEAR(plan.lowest_cost_per_erlang,
+                cost(plan.cheapest.second_mode_channels) / plan.cheapest.carried_erlangs, 1e-5);
+    for (const int tried : {15, 18, 21, 24}) {
+        EXPECT_GE(plan.busiest.carried_erlangs, lightest(tried).carried_erlangs) << tried;
+        EXPECT_LE(plan.lowest_cost_per_erlang, cost(tried) / lightest(tried).carried_erlangs)
+            << tried;
+    }
     EXPECT_EQ(plan.cheapest.second_mode_channels, 15);
-    EXPECT_NEAR(plan.cheapest.carried_erlangs, 29.434, 1e-3);
-    EXPECT_NEAR(plan.cheapest.second_mode_blocking, 0.003537, 1e-6);
     EXPECT_EQ(plan.busiest.second_mode_channels, 18);
-    EXPECT_NEAR(plan.busiest.carried_erlangs, 30.151, 1e-3);
-    EXPECT_NEAR(plan.busiest.second_mode_blocking, 0.001845, 1e-6);
     // 21 and 24 were the two worse splits.
     EXPECT_TRUE(screen().shows(18, 6, "looking at     24 second mode channels"));
 }
