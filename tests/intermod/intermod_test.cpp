@@ -199,7 +199,8 @@ public:
     explicit ImpatientHost(const std::string& heading) : ending_(heading + "\r\n") {}
 
     bool break_requested() const override {
-        return read_file("printer.txt").ends_with(ending_) && ++checks_ > 10;
+        return ScriptedHost::break_requested() ||
+               (read_file("printer.txt").ends_with(ending_) && ++checks_ > 10);
     }
 
 private:
