@@ -86,7 +86,8 @@ bool Child::has_socket() const {
 }
 
 std::string program_path(const std::string& name) {
-    return name == "probe" ? PLANNER_PROBE : PLANNER_PROGRAM_DIRECTORY "/" + name;
+    return (name.ends_with("probe") ? PLANNER_PROBE_DIRECTORY "/" : PLANNER_PROGRAM_DIRECTORY "/") +
+           name;
 }
 
 std::string read_available(int descriptor) {

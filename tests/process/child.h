@@ -40,7 +40,7 @@ private:
     std::optional<int> status_;
 };
 
-/// The path of one of the suite's programs, or of "probe".
+/// The path of one of the suite's programs, or of "probe" or "late_probe".
 std::string program_path(const std::string& name);
 
 /// Everything that can be read from a descriptor without waiting.

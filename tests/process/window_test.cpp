@@ -37,13 +37,20 @@ TEST_F(Window, DeliversEveryKindOfKeyAndEndsOnCtrlBreak) {
     EXPECT_TRUE(eventually([&] { return probe.process().errors().ends_with("127 "); }));
     EXPECT_EQ(probe.process().errors(), "65 98 13 27 x72 x59 x68 x82 x15 x115 x117 25 8 x83 127 ");
     probe.press({"ctrl+Pause"});
-    EXPECT_EQ(probe.process().wait(), 0);
+    EXPECT_EQ(probe.process().wait(), 0) << probe.process().errors();
 }
 
 TEST_F(Window, ClosingItEndsTheProgram) {
     WindowRun probe("probe");
     probe.close();
+    EXPECT_EQ(probe.process().wait(), 0) << probe.process().errors();
+}
+
+TEST_F(Window, EndsCleanlyHoweverLateTheDisplayComesToARequest) {
+    WindowRun probe("late_probe");
+    probe.press({"a", "b", "q"});
     EXPECT_EQ(probe.process().wait(), 0);
+    EXPECT_EQ(probe.process().errors(), "97 98 ");
 }
 
 TEST_F(Window, ABreakEndsAProgramWhoseDisplayDoesNotAnswer) {
@@ -59,7 +66,7 @@ TEST_F(Window, ABreakEndsAProgramWhoseDisplayDoesNotAnswer) {
         ASSERT_TRUE(starting.ends_with(0));
     }
     running.process().signal(SIGTERM);
-    EXPECT_EQ(running.process().wait(), 0);
+    EXPECT_EQ(running.process().wait(), 0) << running.process().errors();
 }
 
 TEST_F(Window, PowercalcIsWorkedByKeys) {
@@ -67,7 +74,7 @@ TEST_F(Window, PowercalcIsWorkedByKeys) {
     constexpr std::uint32_t banner_blue = 0x0000AA;
     EXPECT_TRUE(eventually([&] { return program.colour_at(30, 40) == banner_blue; }));
     program.press({"Down", "Return", "Up", "Return"});
-    EXPECT_EQ(program.process().wait(), 0);
+    EXPECT_EQ(program.process().wait(), 0) << program.process().errors();
     EXPECT_EQ(read_file("ELECDATA"), "400,400,230,\"NO \",\"AWG\"\r\n");
 }
 

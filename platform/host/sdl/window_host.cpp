@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string_view>
+#include <thread>
 
 #include "platform/host/live_host.h"
 #include "platform/host/pixel_picture.h"
@@ -19,6 +20,7 @@ namespace platform::host {
 namespace {
 
 constexpr Seconds blink_period{0.8};
+constexpr std::chrono::milliseconds poll_interval{8};  ///< half a frame
 constexpr unsigned seconds_to_end_in_order = 2;
 
 /// The picture's pixels are taller than wide: it fills a 4:3 display.
@@ -93,12 +95,14 @@ private:
         ::alarm(seconds_to_end_in_order);
     }
 
+    /// Polls, because SDL's own waits send the window a wake-up message over a second connection.
+    /// A busy X server may come to it after the window has gone, and that error kills the program.
     void handle_events(std::chrono::milliseconds patience) override {
-        SDL_Event event;
-        for (int found = SDL_WaitEventTimeout(&event, static_cast<int>(patience.count()));
-             found != 0; found = SDL_PollEvent(&event))
+        bool idle = true;
+        for (SDL_Event event; SDL_PollEvent(&event) != 0; idle = false)
             handle(event);
         if (!enlarger_ || (is_lit() != drawn_lit_ && has_blinking(frame_))) redraw();
+        if (idle) std::this_thread::sleep_for(std::min(patience, poll_interval));
     }
 
     void handle(const SDL_Event& event) {
